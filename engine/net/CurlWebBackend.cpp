@@ -1,6 +1,8 @@
 #include "engine/net/CurlWebBackend.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <cmath>
 #include <map>
@@ -227,6 +229,13 @@ void CurlWebBackend::Worker::dropAborted() {
 }
 
 void CurlWebBackend::Worker::run() {
+    // With CURLOPT_NOSIGNAL libcurl leaves SIGPIPE alone; a TLS write to a peer that has gone
+    // must fail with EPIPE on this thread, not kill the process.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+
     for (;;) {
         std::vector<WebRequestPtr> fresh;
         bool stop = false;

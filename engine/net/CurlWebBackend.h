@@ -15,7 +15,7 @@ struct CurlOptions {
     std::string caFile;                 // PEM file of trusted certificates; empty: the system's store
     double connectTimeoutSeconds = 10;  // for the connection phase alone; 0 or less: libcurl's default
     std::string userAgent = "Tidewake";
-    long maxRedirects = 5;              // redirects followed (http and https only)
+    long maxRedirects = 5;  // redirects followed (http and https only)
 };
 
 class CurlWebBackend : public WebBackend {

@@ -46,7 +46,8 @@ FakeWebBackend::Response FakeWebBackend::responseFor(const std::string& url) {
 }
 
 WebRequest::Result FakeWebBackend::toResult(const Response& response) {
-    WebRequest::Result result{response.status, response.body, response.headers, response.kind, response.error};
+    WebRequest::Result result{response.status, response.body, response.headers, response.kind,
+                              response.error};
     // Mirror the real client: a status of 400 or more is an error with the status line as text.
     if (result.kind == WebError::None && result.status >= 400) result.kind = WebError::Http;
     if (result.kind == WebError::Http && result.error.empty())

@@ -1,7 +1,7 @@
 #include "engine/net/WebRequest.h"
 
-#include <algorithm>
 #include <strings.h>
+#include <algorithm>
 
 #include "engine/core/Log.h"
 

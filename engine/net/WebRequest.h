@@ -31,8 +31,8 @@ enum class WebError {
 struct WebRequestOptions {
     std::string method = "GET";  // "GET" or "POST"
     std::string url;
-    std::string body;       // sent for POST
-    WebHeaders headers;     // in order, e.g. {"Content-Type", "application/json"}
+    std::string body;           // sent for POST
+    WebHeaders headers;         // in order, e.g. {"Content-Type", "application/json"}
     double timeoutSeconds = 0;  // whole request; 0 or less means none. Usually a few seconds
 };
 
