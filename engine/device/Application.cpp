@@ -70,11 +70,16 @@ void Application::setPlatform(DevicePlatform platform) {
 
 const char* Application::platformName(DevicePlatform platform) {
     switch (platform) {
-        case DevicePlatform::Android: return "Android";
-        case DevicePlatform::IPhone: return "IPhone";
-        case DevicePlatform::MacDesktop: return "MacDesktop";
-        case DevicePlatform::WindowsDesktop: return "WindowsDesktop";
-        case DevicePlatform::LinuxDesktop: return "LinuxDesktop";
+        case DevicePlatform::Android:
+            return "Android";
+        case DevicePlatform::IPhone:
+            return "IPhone";
+        case DevicePlatform::MacDesktop:
+            return "MacDesktop";
+        case DevicePlatform::WindowsDesktop:
+            return "WindowsDesktop";
+        case DevicePlatform::LinuxDesktop:
+            return "LinuxDesktop";
     }
     return "Unknown";
 }
