@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <strings.h>
 
 #include <cmath>
 #include <map>
@@ -120,7 +121,9 @@ bool CurlWebBackend::Worker::configure(Transfer& t) {
     auto set = [&ok](CURLcode code) { ok = ok && code == CURLE_OK; };
     set(curl_easy_setopt(e, CURLOPT_URL, o.url.c_str()));
     set(curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https"));
-    set(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
+    // A redirect never leaves TLS once a request started on it.
+    const bool secure = o.url.size() >= 6 && strncasecmp(o.url.c_str(), "https:", 6) == 0;
+    set(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https"));
     set(curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L));
     set(curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L));
     if (!options.caFile.empty()) set(curl_easy_setopt(e, CURLOPT_CAINFO, options.caFile.c_str()));

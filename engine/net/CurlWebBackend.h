@@ -1,7 +1,8 @@
 #pragma once
 // The real web back end over libcurl. One worker thread drives every transfer through the multi
 // interface; requests complete on that thread. Certificates and host names are always verified:
-// there is deliberately no switch to turn that off. Only http and https URLs are fetched.
+// there is deliberately no switch to turn that off. Only http and https URLs are fetched, and a
+// redirect from https goes to https only.
 
 #include <memory>
 #include <string>
@@ -15,7 +16,7 @@ struct CurlOptions {
     std::string caFile;                 // PEM file of trusted certificates; empty: the system's store
     double connectTimeoutSeconds = 10;  // for the connection phase alone; 0 or less: libcurl's default
     std::string userAgent = "Tidewake";
-    long maxRedirects = 5;  // redirects followed (http and https only)
+    long maxRedirects = 5;  // redirects followed; 0 follows none
 };
 
 class CurlWebBackend : public WebBackend {

@@ -244,3 +244,46 @@ TEST_F(CurlWebBackendTest, SelfSignedServerIsRefusedUnlessTrustedAndMatching) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CurlWebBackendTest, RedirectsAreFollowedButNeverOutOfTls) {
+    LoopbackServer plain([](const HttpExchange& exchange) {
+        HttpReply reply;
+        if (exchange.target == "/old") {
+            reply.status = 302;
+            reply.reason = "Found";
+            reply.headers = {{"Location", "/new"}};
+        } else {
+            reply.body = "moved here";
+        }
+        return reply;
+    });
+    WebRequestPtr followed = WebClient::get(plain.url("/old"), 5);
+    ASSERT_TRUE(waitDone(followed));
+    EXPECT_EQ(followed->statusCode(), 200);
+    EXPECT_EQ(followed->text(), "moved here");
+
+    TlsIdentity identity;
+    const std::string target = plain.url("/new");
+    LoopbackServer secure(
+        [&](const HttpExchange&) {
+            HttpReply reply;
+            reply.status = 302;
+            reply.reason = "Found";
+            reply.headers = {{"Location", target}};
+            return reply;
+        },
+        &identity);
+    CurlOptions trusting;
+    trusting.caFile = identity.certificateFile();
+    WebClient::useCurl(trusting);
+    int plainBefore = plain.requestCount();
+    WebRequestPtr downgraded = WebClient::get(secure.url("/"), 5);
+    ASSERT_TRUE(waitDone(downgraded));
+    EXPECT_EQ(downgraded->errorKind(), WebError::Transport);
+    EXPECT_EQ(downgraded->text(), "");
+    EXPECT_EQ(plain.requestCount(), plainBefore);
+}
+
+}  // namespace
