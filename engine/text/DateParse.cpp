@@ -8,8 +8,15 @@
 namespace engine::text {
 namespace {
 
-bool isSpace(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r') || ch == ','; }
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isSpace(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+
+// White space separates chunks; so does a comma, unless it stands between digits (a decimal comma).
+bool isBreak(std::string_view text, size_t i) {
+    if (isSpace(text[i])) return true;
+    if (text[i] != ',') return false;
+    return !(i > 0 && isDigit(text[i - 1]) && i + 1 < text.size() && isDigit(text[i + 1]));
+}
 bool isLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
@@ -32,7 +39,7 @@ std::vector<std::string_view> chunks(std::string_view text) {
     };
     for (size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
-        if (isSpace(ch)) {
+        if (isBreak(text, i)) {
             flush(i);
             start = i + 1;
         } else if (ch == 'T' && i > start && isDigit(text[i - 1]) && i + 1 < text.size() &&
