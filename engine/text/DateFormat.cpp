@@ -1,7 +1,5 @@
 #include "engine/text/DateFormat.h"
 
-#include <cstdio>
-
 #include "engine/core/WallClock.h"
 
 namespace engine::text {
@@ -60,11 +58,11 @@ size_t repeatCount(std::string_view f, size_t i) {
     return n;
 }
 
+// Appends a non-negative number, left-padded with zeros to at least minDigits.
 void appendNumber(std::string& out, int64_t value, size_t minDigits) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%0*lld", static_cast<int>(minDigits),
-                  static_cast<long long>(value));
-    out += buffer;
+    const std::string digits = std::to_string(value);
+    if (digits.size() < minDigits) out.append(minDigits - digits.size(), '0');
+    out += digits;
 }
 
 // Offset of the wall clock's local time from UTC, in whole minutes.

@@ -55,6 +55,7 @@ TEST(DateFormat, StandardAndCustomFormats) {
         EXPECT_EQ(formatDateTime(Sample, c.format, culture(c.culture)), c.expected) << c.format;
     EXPECT_EQ(formatDateTime(DateTime(2024, 1, 1, 0, 0, 5), "ss.FFF", culture("")), "05");
     EXPECT_EQ(formatDateTime(DateTime(2024, 1, 1, 0, 0, 5), "h tt", culture("")), "12 AM");
+    EXPECT_EQ(formatDateTime(Sample, std::string(40, 'y'), culture("")), std::string(36, '0') + "2024");
 }
 
 TEST(DateFormat, OffsetComesFromTheWallClock) {
