@@ -192,7 +192,7 @@ std::string crashValue(int32_t round, int index) {
 
 TEST_F(SqlitePreferenceStoreTest, WriterKilledMidStreamLeavesEveryKeyWhole) {
     int32_t expectedAtLeast = 0;
-    for (int kill = 0; kill < 3; ++kill) {
+    for (int kill = 0; kill < 6; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         int pipeFds[2];
         ASSERT_EQ(pipe(pipeFds), 0);
@@ -206,11 +206,13 @@ TEST_F(SqlitePreferenceStoreTest, WriterKilledMidStreamLeavesEveryKeyWhole) {
         // Let a few rounds commit, then kill the writer wherever it is.
         int32_t reported = 0;
         int rounds = 0;
-        while (rounds < 5 + kill * 3) {
+        while (rounds < 3 + kill) {
             const ssize_t got = read(pipeFds[0], &reported, sizeof(reported));
             if (got != static_cast<ssize_t>(sizeof(reported))) break;
             ++rounds;
         }
+        // A sub-millisecond offset varies where in the next save the kill lands.
+        usleep(static_cast<useconds_t>(kill * 150));
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
