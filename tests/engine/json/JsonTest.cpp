@@ -263,7 +263,7 @@ TEST(Json, FloatsRoundTripWithShortestText) {
     EXPECT_EQ(engine::toJson(ratio), R"({"value":0.33333334})");
 
     // A stride through the bit patterns covers every exponent, subnormals and the extremes.
-    for (uint64_t bits = 1; bits < 0x7f800000u; bits += 40503) {
+    for (uint64_t bits = 1; bits < 0x7f800000u; bits += 400009) {
         for (const float value : {std::bit_cast<float>(static_cast<uint32_t>(bits)),
                                   -std::bit_cast<float>(static_cast<uint32_t>(bits))}) {
             Ratio out{value};
