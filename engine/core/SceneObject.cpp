@@ -32,6 +32,12 @@ void SceneObject::setActive(bool active) {
     World::activityChanged(*this);
 }
 
+bool SceneObject::isDestroyPending() const {
+    for (const SceneObject* o = this; o; o = o->m_parent)
+        if (o->m_destroyPending) return true;
+    return false;
+}
+
 SceneObject& SceneObject::root() {
     SceneObject* o = this;
     while (o->m_parent) o = o->m_parent;

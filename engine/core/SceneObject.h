@@ -47,8 +47,9 @@ public:
     // The object's own keep-alive mark (World::markKeepAlive). Whether it survives a scene switch
     // is decided by its root's mark at that moment.
     bool isKeepAliveMarked() const { return m_keepAlive; }
-    // True once destroy() was asked (it still works until the end of the frame).
-    bool isDestroyPending() const { return m_destroyPending; }
+    // True once destroy() was asked for it or an ancestor (it still works until the end of the
+    // frame).
+    bool isDestroyPending() const;
     // Resource path of the template this object is the root of an instance of; empty otherwise.
     const std::string& templatePath() const { return m_templatePath; }
 
