@@ -56,6 +56,11 @@ Player::HookId Player::addQuitListener(std::function<void()> listener) {
     return id;
 }
 
+void Player::removeListener(HookId id) {
+    std::erase_if(m_pauseListeners, [id](const auto& l) { return l.first == id; });
+    std::erase_if(m_quitListeners, [id](const auto& l) { return l.first == id; });
+}
+
 void Player::runHooks(Phase phase, float dt) {
     auto& list = m_hooks[phaseIndex(phase)];
     // Hooks added meanwhile wait for the next run; removed ones are skipped.

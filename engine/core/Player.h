@@ -36,6 +36,8 @@ public:
     HookId addPauseListener(std::function<void(bool paused)> listener);
     // Called once at quit, after the behaviours' onApplicationQuit.
     HookId addQuitListener(std::function<void()> listener);
+    // Removes a pause or quit listener.
+    void removeListener(HookId id);
 
     // Runs one frame with this unscaled frame time in seconds. Ignored (with an error) when
     // called from inside a frame.

@@ -1,6 +1,7 @@
 #pragma once
 // Puts every engine global back to its start state: destroys all objects and routines without
-// running hooks, resets time and input, seeds the shared random source.
+// running hooks, resets time and input, seeds the shared random source. Registered templates
+// stay (content registers them once per process; tests use ScopedTemplate).
 
 #include <cstdint>
 

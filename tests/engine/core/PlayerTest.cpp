@@ -147,3 +147,38 @@ TEST_F(PlayerTest, SteppingInsideAFrameIsRefused) {
     EXPECT_EQ(engine::Time::frameCount(), 1);
     EXPECT_TRUE(log().contains(engine::LogType::Error, "inside a frame"));
 }
+
+TEST_F(PlayerTest, ACleanupHookSwitchesScenesAfterTheDeferredDestroys) {
+    auto manager = makeObject("manager")->addComponent<Probe>(trace, "manager");
+    World::markKeepAlive(manager);
+    auto old = makeObject("old")->addComponent<Probe>(trace, "old");
+    int ticks = 0;
+    auto co = [](int& ticks) -> Routine {
+        for (;;) {
+            ++ticks;
+            co_await engine::nextFrame();
+        }
+    };
+    old->startRoutine(co(ticks));
+    auto doomed = makeObject("doomed")->addComponent<Probe>(trace, "doomed");
+    World::destroy(doomed);
+    Ref<Probe> fresh;
+    bool switchPending = true;
+    player().addPhaseHook(Phase::Cleanup, [&](float) {
+        if (!switchPending) return;
+        switchPending = false;
+        World::destroyNonKeepAlive();
+        fresh = makeObject("fresh")->addComponent<Probe>(trace, "fresh");
+    });
+    trace.clear();
+    frames(1);
+    auto ends = Trace(trace.end() - 6, trace.end());
+    EXPECT_EQ(ends, (Trace{"doomed.disable", "doomed.destroy", "old.disable", "old.destroy", "fresh.awake",
+                           "fresh.enable"}));
+    EXPECT_TRUE(manager.isValid());
+    EXPECT_FALSE(old.isValid());
+    frames(2);
+    EXPECT_EQ(ticks, 2);  // the old scene's routine stopped with it
+    EXPECT_EQ(fresh->count("start"), 1);
+    EXPECT_EQ(fresh->count("update"), 2);
+}

@@ -143,7 +143,7 @@ TEST_F(WorldTest, DestroyIsDeferredToTheEndOfTheFrameChildrenFirst) {
 TEST_F(WorldTest, DestroyingOneComponentKeepsTheObject) {
     auto o = makeObject("o");
     auto a = probe(o, "a");
-    World::destroy(Ref<engine::Component>(a));
+    World::destroy(a);
     World::destroy(Ref<engine::Component>(&o->transform()));
     EXPECT_TRUE(log().contains(engine::LogType::Error, "transform"));
     EXPECT_TRUE(a.isValid());
@@ -229,4 +229,14 @@ TEST_F(WorldTest, HookThatDestroysItsObjectImmediatelyIsContained) {
     EXPECT_FALSE(o.isValid());
     EXPECT_EQ(other->count("update"), 3);
     EXPECT_TRUE(exceptions().empty());
+}
+
+TEST_F(WorldTest, AThrowingWakeHookIsLoggedAndTheCallGoesOn) {
+    auto o = makeObject("o");
+    o->setActive(false);
+    auto a = probe(o, "a");
+    a->on("awake", [](Probe&) { throw std::runtime_error("awake failed"); });
+    o->setActive(true);
+    EXPECT_EQ(trace, (Trace{"a.awake", "a.enable"}));
+    EXPECT_EQ(exceptions(), (std::vector<std::string>{"awake failed"}));
 }
