@@ -87,8 +87,9 @@ int32_t Time::takeFixedSteps() {
     State& s = state();
     const double step = s.fixedDeltaTime;
     // The fixed steps of one frame cover at most maximumDeltaTime; the rest is dropped.
-    const int32_t maxSteps =
-        std::max<int32_t>(1, static_cast<int32_t>(s.maximumDeltaTime / s.fixedDeltaTime));
+    // (The ratio is bounded before the conversion: a tiny fixed step must not overflow it.)
+    const double ratio = std::min(static_cast<double>(s.maximumDeltaTime) / step, 1.0e6);
+    const int32_t maxSteps = std::max<int32_t>(1, static_cast<int32_t>(ratio));
     int32_t steps = 0;
     // A tiny tolerance so that summed frame times equal to a whole step count as one.
     while (s.fixedAccumulator + 1e-9 >= step && steps < maxSteps) {

@@ -377,7 +377,10 @@ void World::reset() {
 
 // ---- wake hold ----
 
-World::WakeHold::WakeHold() : m_firstCreated(state().objects.size()) { ++state().hold; }
+World::WakeHold::WakeHold()
+    : m_firstCreated(state().objects.size()), m_firstBehaviour(state().behaviours.size()) {
+    ++state().hold;
+}
 
 World::WakeHold::~WakeHold() {
     State& s = state();
@@ -390,6 +393,13 @@ World::WakeHold::~WakeHold() {
             order.emplace_back(s.objects[i].get());
     for (auto& r : order)
         if (SceneObject* o = r.get(); o && o->m_activeInHierarchy) wakeObject(*o);
+    // Components added meanwhile to objects that existed before the hold, in creation order.
+    std::vector<Ref<Behaviour>> added;
+    for (std::size_t i = m_firstBehaviour; i < s.behaviours.size(); ++i)
+        if (Behaviour* b = s.behaviours[i]; b && !b->m_awake) added.emplace_back(b);
+    for (auto& r : added)
+        if (Behaviour* b = r.get(); b && !b->m_awake && b->sceneObject().m_activeInHierarchy)
+            wakeBehaviour(*b);
 }
 
 void World::WakeHold::discard() {

@@ -100,6 +100,7 @@ public:
     private:
         Ref<SceneObject> m_root;
         std::size_t m_firstCreated;
+        std::size_t m_firstBehaviour;
         bool m_discarded = false;
     };
 

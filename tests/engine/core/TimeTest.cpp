@@ -56,6 +56,12 @@ TEST_F(TimeTest, FixedStepsComeFromTheScaledAccumulator) {
     }
 }
 
+TEST_F(TimeTest, ATinyFixedStepIsBoundedNotOverflowed) {
+    Time::setFixedDeltaTime(1e-30f);
+    player().step(1e-6f);
+    EXPECT_GT(Time::fixedTime(), 0.0);
+}
+
 TEST_F(TimeTest, SmoothDeltaTimeFollowsTheFrameTime) {
     player().step(0.1f);
     EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 0.1f);

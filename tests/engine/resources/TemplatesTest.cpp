@@ -99,3 +99,16 @@ TEST_F(TemplatesTest, FailuresGiveEmptyAndLeaveNothingBehind) {
     EXPECT_FALSE(engine::Templates::add(throws.path(), [] { return Ref<SceneObject>(); }));
     EXPECT_TRUE(log().contains(engine::LogType::Error, "already registered"));
 }
+
+TEST_F(TemplatesTest, AComponentAFactoryAddsToAnExistingObjectWakesWithTheCopy) {
+    auto existing = makeObject("existing");
+    ScopedTemplate t("Prefab/Adds", [&] {
+        existing->addComponent<Probe>(trace, "added");
+        auto root = World::createObject("root");
+        root->addComponent<Probe>(trace, "root");
+        EXPECT_TRUE(trace.empty());
+        return root;
+    });
+    ASSERT_TRUE(engine::instantiate(t.path()));
+    EXPECT_EQ(trace, (Trace{"root.awake", "root.enable", "added.awake", "added.enable"}));
+}
