@@ -1,0 +1,145 @@
+#include "engine/device/AndroidBridge.h"
+
+#include <deque>
+#include <map>
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/device/Application.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kDefaultActivity = "TidewakeActivity";
+
+struct State {
+    std::string activity = kDefaultActivity;
+    std::map<std::string, AndroidBridge::HostMethod> methods;
+    std::vector<HostCall> calls;
+    std::deque<HostMessage> messages;
+    AndroidBridge::Dispatcher dispatcher;
+};
+
+std::mutex& stateMutex() {
+    static std::mutex m;
+    return m;
+}
+State& state() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+std::string AndroidBridge::currentActivity() {
+    std::lock_guard lock(stateMutex());
+    return state().activity;
+}
+
+void AndroidBridge::setCurrentActivity(std::string name) {
+    std::lock_guard lock(stateMutex());
+    state().activity = std::move(name);
+}
+
+bool AndroidBridge::hasActivity() {
+    if (Application::platform() != DevicePlatform::Android) return false;
+    std::lock_guard lock(stateMutex());
+    return !state().activity.empty();
+}
+
+bool AndroidBridge::callActivity(const std::string& method) { return call(method, std::nullopt); }
+
+bool AndroidBridge::callActivity(const std::string& method, const std::string& argument) {
+    return call(method, argument);
+}
+
+bool AndroidBridge::call(const std::string& method, std::optional<std::string> argument) {
+    bool reachable = hasActivity();
+    HostMethod behaviour;
+    std::size_t index = 0;
+    {
+        std::lock_guard lock(stateMutex());
+        index = state().calls.size();
+        state().calls.push_back({method, argument, false});
+        if (auto it = state().methods.find(method); it != state().methods.end()) behaviour = it->second;
+    }
+    if (!reachable) return false;
+    bool succeeded = true;
+    // The host runs outside the lock: it may call back into the bridge (e.g. send a message).
+    if (behaviour) {
+        try {
+            behaviour(argument);
+        } catch (...) {
+            succeeded = false;  // dropped without a log, as the bridge's callers expect
+        }
+    }
+    std::lock_guard lock(stateMutex());
+    if (index < state().calls.size()) state().calls[index].succeeded = succeeded;
+    return succeeded;
+}
+
+void AndroidBridge::setHostMethod(const std::string& method, HostMethod behaviour) {
+    std::lock_guard lock(stateMutex());
+    if (behaviour)
+        state().methods[method] = std::move(behaviour);
+    else
+        state().methods.erase(method);
+}
+
+std::vector<HostCall> AndroidBridge::calls() {
+    std::lock_guard lock(stateMutex());
+    return state().calls;
+}
+
+void AndroidBridge::sendMessage(const std::string& objectName, const std::string& methodName,
+                                const std::string& text) {
+    std::lock_guard lock(stateMutex());
+    state().messages.push_back({objectName, methodName, text});
+}
+
+std::size_t AndroidBridge::pendingMessageCount() {
+    std::lock_guard lock(stateMutex());
+    return state().messages.size();
+}
+
+void AndroidBridge::setDispatcher(Dispatcher dispatcher) {
+    std::lock_guard lock(stateMutex());
+    state().dispatcher = std::move(dispatcher);
+}
+
+std::size_t AndroidBridge::dispatchPending() {
+    Dispatcher dispatcher;
+    std::size_t count = 0;
+    {
+        std::lock_guard lock(stateMutex());
+        if (!state().dispatcher) return 0;
+        dispatcher = state().dispatcher;
+        count = state().messages.size();  // what arrives during delivery waits for the next frame
+    }
+    std::size_t delivered = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        HostMessage message;
+        {
+            std::lock_guard lock(stateMutex());
+            if (state().messages.empty()) break;  // a reset during delivery
+            message = std::move(state().messages.front());
+            state().messages.pop_front();
+        }
+        try {
+            if (dispatcher(message))
+                ++delivered;
+            else
+                Log::warning("Host message " + message.methodName + " for " + message.objectName +
+                             " found no receiver");
+        } catch (...) {
+            Log::exception(std::current_exception());
+        }
+    }
+    return delivered;
+}
+
+void AndroidBridge::reset() {
+    std::lock_guard lock(stateMutex());
+    state() = State{};
+}
+
+}  // namespace engine

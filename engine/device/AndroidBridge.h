@@ -1,0 +1,74 @@
+#pragma once
+// Stand-in for the bridge to the hosting Android activity.
+// Calls: the game calls a method of the current activity by name, with no or one text argument.
+// Every call is recorded; a failure (not on Android, no activity, the host method throws) is
+// swallowed without a log and reported only by the return value. Host behaviour is scriptable
+// per method name; a method without a script succeeds and does nothing.
+// Messages: the host sends a named message to a named scene object (e.g. "RewardCallBack" to
+// "ShowADManager"). sendMessage() only queues it (from any thread); the player drains the queue
+// once a frame with dispatchPending(), which hands each message to the dispatcher installed by
+// whoever owns the scene objects.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One call of a host method, as recorded.
+struct HostCall {
+    std::string method;
+    std::optional<std::string> argument;  // empty for a call without argument
+    bool succeeded = false;
+};
+
+// One message from the host to a scene object.
+struct HostMessage {
+    std::string objectName;  // e.g. "ShowADManager"
+    std::string methodName;  // e.g. "RewardCallBack"
+    std::string text;        // the one text argument, often empty
+};
+
+class AndroidBridge {
+public:
+    // A scripted host method; throwing makes the call fail.
+    using HostMethod = std::function<void(const std::optional<std::string>& argument)>;
+    // Delivers a message; answers false when no object or method of those names exists.
+    using Dispatcher = std::function<bool(const HostMessage& message)>;
+
+    // The hosting activity's name; empty when there is none. "TidewakeActivity" unless set.
+    static std::string currentActivity();
+    static void setCurrentActivity(std::string name);
+    // True when calls can reach a host: the platform is Android and there is an activity.
+    static bool hasActivity();
+
+    // Calls the activity's method by name without argument; true when the host method ran.
+    static bool callActivity(const std::string& method);
+    // Calls the activity's method by name with one text argument; true when the host method ran.
+    static bool callActivity(const std::string& method, const std::string& argument);
+    // Scripts the host's method of that name (an empty function removes the script).
+    static void setHostMethod(const std::string& method, HostMethod behaviour);
+    // Every call made since the last reset, in order.
+    static std::vector<HostCall> calls();
+
+    // Queues a message from the host; safe from any thread.
+    static void sendMessage(const std::string& objectName, const std::string& methodName,
+                            const std::string& text = "");
+    // Messages waiting for the next dispatchPending().
+    static std::size_t pendingMessageCount();
+    // Installs the delivery of messages to scene objects (empty: messages wait in the queue).
+    static void setDispatcher(Dispatcher dispatcher);
+    // Delivers the messages queued before the call, in order; those sent meanwhile wait for the
+    // next call. A message nobody receives is dropped with a warning. Returns how many were delivered.
+    static std::size_t dispatchPending();
+
+    // No scripts, no calls, no messages, no dispatcher; default activity (for the test harness).
+    static void reset();
+
+private:
+    static bool call(const std::string& method, std::optional<std::string> argument);
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/device/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+struct State {
+    std::string identifier = "com.tidewake.fishing";
+    std::string version = "1.0.0";
+    DevicePlatform platform = DevicePlatform::Android;
+    std::string operatingSystem = "Android OS 9 / API-28 (PPR1/1)";
+    std::string dataPath;            // empty: the default
+    std::string persistentDataPath;  // empty: the default
+    std::vector<std::string> openedURLs;
+    bool quitRequested = false;
+    int sleepTimeout = Application::kSystemSetting;
+    Reachability reachability = Reachability::NotReachable;
+};
+
+std::mutex& stateMutex() {
+    static std::mutex m;
+    return m;
+}
+State& state() {
+    static State s;
+    return s;
+}
+
+std::string underWorkingDirectory(const char* name) {
+    std::error_code error;
+    std::filesystem::path cwd = std::filesystem::current_path(error);
+    if (error) cwd = ".";
+    return (cwd / name).string();
+}
+}  // namespace
+
+std::string Application::identifier() {
+    std::lock_guard lock(stateMutex());
+    return state().identifier;
+}
+
+void Application::setIdentifier(std::string identifier) {
+    std::lock_guard lock(stateMutex());
+    state().identifier = std::move(identifier);
+}
+
+std::string Application::version() {
+    std::lock_guard lock(stateMutex());
+    return state().version;
+}
+
+void Application::setVersion(std::string version) {
+    std::lock_guard lock(stateMutex());
+    state().version = std::move(version);
+}
+
+DevicePlatform Application::platform() {
+    std::lock_guard lock(stateMutex());
+    return state().platform;
+}
+
+void Application::setPlatform(DevicePlatform platform) {
+    std::lock_guard lock(stateMutex());
+    state().platform = platform;
+}
+
+const char* Application::platformName(DevicePlatform platform) {
+    switch (platform) {
+        case DevicePlatform::Android:
+            return "Android";
+        case DevicePlatform::IPhone:
+            return "IPhone";
+        case DevicePlatform::MacDesktop:
+            return "MacDesktop";
+        case DevicePlatform::WindowsDesktop:
+            return "WindowsDesktop";
+        case DevicePlatform::LinuxDesktop:
+            return "LinuxDesktop";
+    }
+    return "Unknown";
+}
+
+std::string Application::operatingSystem() {
+    std::lock_guard lock(stateMutex());
+    return state().operatingSystem;
+}
+
+void Application::setOperatingSystem(std::string description) {
+    std::lock_guard lock(stateMutex());
+    state().operatingSystem = std::move(description);
+}
+
+std::string Application::dataPath() {
+    {
+        std::lock_guard lock(stateMutex());
+        if (!state().dataPath.empty()) return state().dataPath;
+    }
+    return underWorkingDirectory("data");
+}
+
+void Application::setDataPath(std::string path) {
+    std::lock_guard lock(stateMutex());
+    state().dataPath = std::move(path);
+}
+
+std::string Application::persistentDataPath() {
+    {
+        std::lock_guard lock(stateMutex());
+        if (!state().persistentDataPath.empty()) return state().persistentDataPath;
+    }
+    // The XDG rule: a relative XDG_DATA_HOME is invalid and ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return (std::filesystem::path(xdg) / "tidewake").string();
+    return underWorkingDirectory("persistent");
+}
+
+void Application::setPersistentDataPath(std::string path) {
+    std::lock_guard lock(stateMutex());
+    state().persistentDataPath = std::move(path);
+}
+
+void Application::openURL(const std::string& url) {
+    std::lock_guard lock(stateMutex());
+    state().openedURLs.push_back(url);
+}
+
+std::vector<std::string> Application::openedURLs() {
+    std::lock_guard lock(stateMutex());
+    return state().openedURLs;
+}
+
+void Application::quit() {
+    std::lock_guard lock(stateMutex());
+    state().quitRequested = true;
+}
+
+bool Application::isQuitRequested() {
+    std::lock_guard lock(stateMutex());
+    return state().quitRequested;
+}
+
+int Application::sleepTimeout() {
+    std::lock_guard lock(stateMutex());
+    return state().sleepTimeout;
+}
+
+void Application::setSleepTimeout(int value) {
+    std::lock_guard lock(stateMutex());
+    state().sleepTimeout = value;
+}
+
+Reachability Application::internetReachability() {
+    std::lock_guard lock(stateMutex());
+    return state().reachability;
+}
+
+void Application::setInternetReachability(Reachability reachability) {
+    std::lock_guard lock(stateMutex());
+    state().reachability = reachability;
+}
+
+void Application::reset() {
+    std::lock_guard lock(stateMutex());
+    state() = State{};
+}
+
+}  // namespace engine

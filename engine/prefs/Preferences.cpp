@@ -1,0 +1,79 @@
+#include "engine/prefs/Preferences.h"
+
+#include <system_error>
+#include <utility>
+#include <variant>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<PreferenceStore>& current() {
+    static std::unique_ptr<PreferenceStore> store = std::make_unique<MemoryPreferenceStore>();
+    return store;
+}
+
+}  // namespace
+
+bool Preferences::open(const std::filesystem::path& dataFolder) {
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    if (error) {
+        Log::error("Preferences: cannot create the data folder " + dataFolder.string() + ": " +
+                   error.message());
+        return false;
+    }
+    return useSqlite(dataFolder / kFileName);
+}
+
+bool Preferences::useSqlite(const std::filesystem::path& file) {
+    std::unique_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::open(file);
+    if (!store) return false;
+    use(std::move(store));
+    return true;
+}
+
+MemoryPreferenceStore& Preferences::useMemory() {
+    auto store = std::make_unique<MemoryPreferenceStore>();
+    MemoryPreferenceStore& memory = *store;
+    use(std::move(store));
+    return memory;
+}
+
+void Preferences::use(std::unique_ptr<PreferenceStore> store) {
+    if (!store) return;
+    flushPending();
+    current() = std::move(store);
+}
+
+PreferenceStore& Preferences::store() { return *current(); }
+
+bool Preferences::hasKey(std::string_view key) { return store().hasKey(key); }
+
+int32_t Preferences::getInt(std::string_view key, int32_t defaultValue) {
+    const std::optional<PreferenceValue> value = store().get(key);
+    const auto* number = value ? std::get_if<int32_t>(&*value) : nullptr;
+    return number != nullptr ? *number : defaultValue;
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view defaultValue) {
+    std::optional<PreferenceValue> value = store().get(key);
+    auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    return text != nullptr ? std::move(*text) : std::string(defaultValue);
+}
+
+void Preferences::setInt(std::string_view key, int32_t value) { store().setInt(key, value); }
+
+void Preferences::setString(std::string_view key, std::string_view value) { store().setString(key, value); }
+
+void Preferences::deleteKey(std::string_view key) { store().deleteKey(key); }
+
+void Preferences::deleteAll() { store().deleteAll(); }
+
+bool Preferences::save() { return store().save(); }
+
+bool Preferences::flushPending() { return !store().hasPending() || store().save(); }
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// UTF-8 helpers. Text is UTF-8 throughout; where the game counts characters it counts what the
+// original counted, UTF-16 code units.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine::text {
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool isValidUtf8(std::string_view text);
+// The number of UTF-16 code units of the text: 1 per code point below U+10000, 2 above. Each
+// byte of a malformed sequence counts as one unit (a replacement character).
+size_t utf16Length(std::string_view text);
+// Appends a code point as UTF-8; surrogates and values past U+10FFFF append U+FFFD.
+void appendUtf8(std::string& out, char32_t codePoint);
+
+}  // namespace engine::text

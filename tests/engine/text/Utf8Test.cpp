@@ -1,0 +1,44 @@
+#include "engine/text/Utf8.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine::text;
+
+namespace {
+
+TEST(Utf8, CountsUtf16UnitsAndChecksValidity) {
+    struct Case {
+        const char* text;
+        size_t units;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"", 0, true},
+        {"abc", 3, true},
+        {"\xC3\xA9", 1, true},                  // é
+        {"\xE4\xB8\xAD\xE6\x96\x87", 2, true},  // 中文
+        {"\xF0\x9F\x98\x80", 2, true},          // an emoji: a surrogate pair
+        {"\xFF", 1, false},
+        {"\xC0\x80", 2, false},          // overlong
+        {"\xED\xA0\x80", 3, false},      // a surrogate
+        {"\xF4\x90\x80\x80", 4, false},  // past U+10FFFF
+        {"\xE4\xB8", 2, false},          // cut short
+        {"a\x80z", 3, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf16Length(c.text), c.units) << c.text;
+        EXPECT_EQ(isValidUtf8(c.text), c.valid) << c.text;
+    }
+}
+
+TEST(Utf8, AppendEncodesAndReplacesInvalidCodePoints) {
+    std::string out;
+    for (const char32_t cp :
+         {U'a', U'\u00E9', U'\u4E2D', U'\U0001F600', char32_t{0xD800}, char32_t{0x110000}}) {
+        appendUtf8(out, cp);
+    }
+    EXPECT_EQ(out, "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_TRUE(isValidUtf8(out));
+}
+
+}  // namespace
