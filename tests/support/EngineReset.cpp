@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/routine/RoutineScheduler.h"
 
@@ -15,6 +16,8 @@ void resetEngine(uint32_t seed) {
     engine::Time::reset();
     engine::Input::reset();
     engine::Random::setSeed(seed);
+    engine::WallClock::reset();
+    engine::WallClock::setFixed(fakeClockStart());
 }
 
 }  // namespace testing_support
