@@ -1,15 +1,25 @@
-// The headless Tidewake player. The command line grows with the engine; for now it reports
-// that no scenes are registered.
+// The headless Tidewake player: parses the command line and runs the player over the build
+// list of scenes.
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: tidewake [--help]");
-            return 0;
-        }
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = tidewake::CommandLine::parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "tidewake: %s\n%s", error.c_str(), tidewake::CommandLine::usage());
+        return 2;
     }
+    if (options->help) {
+        std::fputs(tidewake::CommandLine::usage(), stdout);
+        return 0;
+    }
+    // The build list is registered by the scene layer; until it has scenes there is nothing to
+    // play (HeadlessRun drives the player once there is).
     std::puts("tidewake: no scenes are registered in the build list");
     return 0;
 }

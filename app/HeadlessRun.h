@@ -1,0 +1,18 @@
+#pragma once
+// Drives the engine's player headless for the frames or seconds the options ask for.
+
+#include <cstdint>
+
+#include "app/CommandLine.h"
+#include "engine/core/Player.h"
+
+namespace tidewake {
+
+class HeadlessRun {
+public:
+    // Runs the player with the options' frame time; returns the number of frames run. Stops
+    // early when the application quits.
+    static int64_t run(engine::Player& player, const AppOptions& options);
+};
+
+}  // namespace tidewake

@@ -1,0 +1,81 @@
+#pragma once
+// A component with an enabled flag, the engine's hooks and routines. The hooks are distinct
+// from the game's own methods (initialize, update, Dispose) and are called by the engine only:
+// onAwake and onEnable when the object first becomes active in the hierarchy (inside
+// addComponent or instantiate when it is), onStart once before the first fixed step or update,
+// then each frame's onFixedUpdate/onUpdate/onLateUpdate/onGui while active and enabled.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+
+namespace engine {
+
+// Defined by the physics and render facilities.
+class Collider;
+struct Collision;
+class RenderTexture;
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool enabled() const { return m_enabled; }
+    // Runs onEnable/onDisable at once when the object is active and the component awake.
+    void setEnabled(bool enabled);
+    // Enabled, awake and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    // True once onStart has run.
+    bool hasStarted() const { return m_started; }
+
+    // Runs the routine's first step at once and returns its handle. On an object inactive in
+    // the hierarchy it logs an engine error, runs nothing and returns an empty handle.
+    RoutineHandle startRoutine(Routine routine);
+    // Stops one routine of this behaviour (no effect when it has ended or is not this one's).
+    void stopRoutine(RoutineHandle handle);
+    // Stops every routine of this behaviour.
+    void stopAllRoutines();
+    // Number of running routines of this behaviour.
+    std::size_t routineCount() const { return m_routines.size(); }
+
+    // ---- engine hooks ----
+    virtual void onAwake() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onLateUpdate() {}
+    virtual void onFixedUpdate() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationPause(bool paused) { (void)paused; }
+    virtual void onApplicationQuit() {}
+    virtual void onGui() {}
+    virtual void onTriggerEnter(Collider& other) { (void)other; }
+    virtual void onTriggerExit(Collider& other) { (void)other; }
+    virtual void onCollisionEnter(const Collision& collision) { (void)collision; }
+    virtual void onCollisionExit(const Collision& collision) { (void)collision; }
+    virtual void onRenderImage(RenderTexture* source, RenderTexture* destination) {
+        (void)source;
+        (void)destination;
+    }
+
+protected:
+    Behaviour() = default;
+
+private:
+    friend class World;
+    friend class Player;
+    friend class RoutineScheduler;
+    bool m_enabled = true;
+    bool m_awake = false;
+    bool m_enabledActive = false;  // onEnable ran without a matching onDisable
+    bool m_started = false;
+    std::size_t m_registryIndex = SIZE_MAX;
+    std::vector<RoutineHandle> m_routines;
+};
+
+}  // namespace engine

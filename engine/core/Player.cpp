@@ -1,0 +1,236 @@
+#include "engine/core/Player.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Guard.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+namespace {
+Player*& currentSlot() {
+    static Player* p = nullptr;
+    return p;
+}
+}  // namespace
+
+Player::Player() : m_previous(currentSlot()) { currentSlot() = this; }
+
+Player::~Player() {
+    if (currentSlot() == this) currentSlot() = m_previous;
+}
+
+Player* Player::current() { return currentSlot(); }
+
+Player::HookId Player::addPhaseHook(Phase phase, PhaseHook hook, int order) {
+    auto& list = m_hooks[phaseIndex(phase)];
+    HookId id = m_nextId++;
+    auto at =
+        std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+    list.insert(at, Hook{id, order, std::move(hook)});
+    return id;
+}
+
+void Player::removePhaseHook(HookId id) {
+    for (auto& list : m_hooks)
+        for (Hook& h : list)
+            if (h.id == id) h.fn = nullptr;  // dropped from the list after the phase that runs it
+}
+
+Player::HookId Player::addPauseListener(std::function<void(bool)> listener) {
+    HookId id = m_nextId++;
+    m_pauseListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+Player::HookId Player::addQuitListener(std::function<void()> listener) {
+    HookId id = m_nextId++;
+    m_quitListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Player::removeListener(HookId id) {
+    std::erase_if(m_pauseListeners, [id](const auto& l) { return l.first == id; });
+    std::erase_if(m_quitListeners, [id](const auto& l) { return l.first == id; });
+}
+
+void Player::runHooks(Phase phase, float dt) {
+    auto& list = m_hooks[phaseIndex(phase)];
+    // Hooks added meanwhile wait for the next run; removed ones are skipped.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        PhaseHook fn = list[i].fn;  // a copy: the hook may remove itself
+        if (fn) guarded([&] { fn(dt); });
+    }
+    std::erase_if(list, [](const Hook& h) { return !h.fn; });
+}
+
+template <class F>
+void Player::forEachBehaviour(F&& f) {
+    // Behaviours made meanwhile wait for the next pass: stop at the count taken here.
+    const std::size_t count = World::behaviourSlotCount();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Behaviour* b = World::behaviourAt(i)) f(*b);
+}
+
+void Player::step(float unscaledSeconds) {
+    if (m_inFrame) {
+        Log::error("Player::step called inside a frame; ignored");
+        return;
+    }
+    if (m_quit) return;
+    m_inFrame = true;
+    frame(unscaledSeconds);
+    m_inFrame = false;
+}
+
+void Player::frame(float unscaledSeconds) {
+    using Clock = std::chrono::steady_clock;
+    auto timed = [this](Phase phase, auto&& body) {
+        m_phase = phase;
+        const auto t0 = Clock::now();
+        body();
+        m_phaseMs[phaseIndex(phase)] = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    };
+    // A behaviour takes part in the per-frame calls once started, while active and enabled.
+    auto running = [](Behaviour& b) { return b.m_started && b.isActiveAndEnabled(); };
+
+    // 1. Time advances (unscaled frame time; scaled = unscaled x time scale, capped) and the
+    //    input state is polled (keys and touches as this frame's updates read them).
+    timed(Phase::Time, [&] {
+        Time::beginFrame(unscaledSeconds);
+        Input::poll();
+        runHooks(Phase::Time, Time::deltaTime());
+    });
+
+    // 2. onStart for behaviours not started yet, before their first fixed step or update.
+    timed(Phase::Start, [&] {
+        forEachBehaviour([](Behaviour& b) {
+            if (b.m_started || !b.isActiveAndEnabled()) return;
+            b.m_started = true;
+            guarded([&] { b.onStart(); });
+        });
+        runHooks(Phase::Start, Time::deltaTime());
+    });
+
+    // 3. Fixed steps from the scaled-time accumulator (none at time scale 0): onFixedUpdate,
+    //    then the physics step and its trigger and collision callbacks (hooks).
+    timed(Phase::FixedUpdate, [&] {
+        const int32_t steps = Time::takeFixedSteps();
+        for (int32_t i = 0; i < steps; ++i) {
+            Time::setInFixedTimeStep(true);
+            forEachBehaviour([&](Behaviour& b) {
+                if (running(b)) guarded([&] { b.onFixedUpdate(); });
+            });
+            runHooks(Phase::FixedUpdate, Time::fixedDeltaTime());
+            Time::advanceFixedTime();
+            Time::setInFixedTimeStep(false);
+        }
+    });
+
+    // 4. onUpdate.
+    timed(Phase::Update, [&] {
+        forEachBehaviour([&](Behaviour& b) {
+            if (running(b)) guarded([&] { b.onUpdate(); });
+        });
+        runHooks(Phase::Update, Time::deltaTime());
+    });
+
+    // 5. UI events (pointer down, up, click), after the updates: an edge flag a handler raises
+    //    here is seen by exactly one update, the next one.
+    timed(Phase::UiEvents, [&] { runHooks(Phase::UiEvents, Time::deltaTime()); });
+
+    // 6. Routines waiting for the next frame, for seconds or for a condition resume.
+    timed(Phase::Routines, [&] {
+        RoutineScheduler::resumeFrameWaits();
+        runHooks(Phase::Routines, Time::deltaTime());
+    });
+
+    // 7. Skeletal and UI animation advance (events, completions).
+    timed(Phase::Animation, [&] { runHooks(Phase::Animation, Time::deltaTime()); });
+
+    // 8. Tweens advance.
+    timed(Phase::Tweens, [&] { runHooks(Phase::Tweens, Time::deltaTime()); });
+
+    // 9. onLateUpdate.
+    timed(Phase::LateUpdate, [&] {
+        forEachBehaviour([&](Behaviour& b) {
+            if (running(b)) guarded([&] { b.onLateUpdate(); });
+        });
+        runHooks(Phase::LateUpdate, Time::deltaTime());
+    });
+
+    // 10. Render: layout pass, culling groups, onRenderImage (hooks), then onGui.
+    timed(Phase::Render, [&] {
+        runHooks(Phase::Render, Time::deltaTime());
+        forEachBehaviour([&](Behaviour& b) {
+            if (running(b)) guarded([&] { b.onGui(); });
+        });
+    });
+
+    // 11. End-of-frame routines.
+    timed(Phase::EndOfFrame, [&] {
+        RoutineScheduler::resumeEndOfFrame();
+        runHooks(Phase::EndOfFrame, Time::deltaTime());
+    });
+
+    // 12. Deferred destroys; then a pending scene switch (hooks) and the destroys it asked for.
+    timed(Phase::Cleanup, [&] {
+        World::flushDestroys();
+        runHooks(Phase::Cleanup, Time::deltaTime());
+        World::flushDestroys();
+        World::compactStorage();
+    });
+}
+
+void Player::runFrames(int32_t frames) {
+    for (int32_t i = 0; i < frames && !m_quit; ++i) step(m_frameTime);
+}
+
+bool Player::runUntil(const std::function<bool()>& pred, double maxSeconds) {
+    double elapsed = 0.0;
+    while (true) {
+        if (pred()) return true;
+        // A small tolerance so that summed frame times that equal maxSeconds count as reached.
+        if (m_quit || elapsed + 1e-9 >= maxSeconds) return false;
+        step(m_frameTime);
+        elapsed += m_frameTime;
+    }
+}
+
+void Player::setFrameTime(float seconds) {
+    if (!(seconds > 0.0f)) {
+        Log::error("The frame time must be positive");
+        return;
+    }
+    m_frameTime = seconds;
+}
+
+void Player::setPaused(bool paused) {
+    if (m_paused == paused) return;
+    m_paused = paused;
+    forEachBehaviour([&](Behaviour& b) {
+        if (b.m_awake && b.sceneObject().activeInHierarchy()) guarded([&] { b.onApplicationPause(paused); });
+    });
+    auto listeners = m_pauseListeners;
+    for (auto& [id, fn] : listeners) guarded([&] { fn(paused); });
+}
+
+void Player::quit() {
+    if (m_quit) return;
+    m_quit = true;
+    forEachBehaviour([](Behaviour& b) {
+        if (b.m_awake && b.sceneObject().activeInHierarchy()) guarded([&] { b.onApplicationQuit(); });
+    });
+    auto listeners = m_quitListeners;
+    for (auto& [id, fn] : listeners) guarded([&] { fn(); });
+}
+
+}  // namespace engine
