@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/device/Application.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
@@ -188,6 +190,9 @@ void Player::frame(float unscaledSeconds) {
         World::flushDestroys();
         World::compactStorage();
     });
+
+    // A quit asked through the application facade ends the run after this frame.
+    if (Application::isQuitRequested()) quit();
 }
 
 void Player::runFrames(int32_t frames) {
@@ -221,6 +226,8 @@ void Player::setPaused(bool paused) {
     });
     auto listeners = m_pauseListeners;
     for (auto& [id, fn] : listeners) guarded([&] { fn(paused); });
+    // Pending preference changes are committed when the application goes to the background.
+    if (paused) Preferences::flushPending();
 }
 
 void Player::quit() {
@@ -231,6 +238,7 @@ void Player::quit() {
     });
     auto listeners = m_quitListeners;
     for (auto& [id, fn] : listeners) guarded([&] { fn(); });
+    Preferences::flushPending();
 }
 
 }  // namespace engine

@@ -5,7 +5,15 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
+#include "engine/device/AndroidBridge.h"
+#include "engine/device/Application.h"
+#include "engine/device/GameService.h"
+#include "engine/device/Share.h"
+#include "engine/device/Vibration.h"
+#include "engine/net/WebClient.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "framework/console/Console.h"
 
 namespace testing_support {
 
@@ -18,6 +26,15 @@ void resetEngine(uint32_t seed) {
     engine::Random::setSeed(seed);
     engine::WallClock::reset();
     engine::WallClock::setFixed(fakeClockStart());
+    // Services start offline, unscripted and with an empty in-memory preference store.
+    engine::WebClient::reset();
+    engine::Application::reset();
+    engine::AndroidBridge::reset();
+    engine::GameService::reset();
+    engine::Vibration::reset();
+    engine::Share::reset();
+    engine::Preferences::useMemory();
+    Zelkor::Console::resetSettings();
 }
 
 }  // namespace testing_support
