@@ -13,6 +13,10 @@ bool isValidUtf8(std::string_view text);
 // The number of UTF-16 code units of the text: 1 per code point below U+10000, 2 above. Each
 // byte of a malformed sequence counts as one unit (a replacement character).
 size_t utf16Length(std::string_view text);
+// The text with every ill-formed sequence replaced by U+FFFD, one per maximal invalid subpart
+// (for bytes that cross a boundary: deciphered or decompressed text).
+std::string sanitizeUtf8(std::string_view text);
+
 // Appends a code point as UTF-8; surrogates and values past U+10FFFF append U+FFFD.
 void appendUtf8(std::string& out, char32_t codePoint);
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "framework/crypto/Base64.h"
-#include "framework/crypto/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace Zelkor {
 
@@ -78,7 +78,7 @@ std::optional<Bytes> runCipher(bool encrypt, const unsigned char* input, std::si
 }  // namespace
 
 std::string AES::Encode(std::string_view strCryptoText, std::string_view iv, std::string_view key) {
-    if (strCryptoText.empty() || !Utf8::isValid(strCryptoText)) return {};
+    if (strCryptoText.empty() || !engine::text::isValidUtf8(strCryptoText)) return {};
     const auto cipherBytes = runCipher(true, reinterpret_cast<const unsigned char*>(strCryptoText.data()),
                                        strCryptoText.size(), iv, key);
     return cipherBytes ? Base64::encode(*cipherBytes) : std::string{};
@@ -92,7 +92,7 @@ std::string AES::Decode(std::string_view strCryptoText, std::string_view iv, std
     const auto plain = runCipher(false, cipherBytes->data(), cipherBytes->size(), iv, key);
     if (!plain) return {};
     std::string text(plain->begin(), plain->end());
-    return Utf8::isValid(text) ? text : std::string{};
+    return engine::text::isValidUtf8(text) ? text : std::string{};
 }
 
 }  // namespace Zelkor

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "framework/crypto/Base64.h"
-#include "framework/crypto/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "framework/serialize/CompressionError.h"
 
 namespace Zelkor {
@@ -141,7 +141,7 @@ std::string SharpBZip2::Decompress(std::string_view data) {
     const std::optional<Bytes> bytes = Base64::decode(data);
     if (!bytes) throw CompressionError("SharpBZip2: the text is not valid Base64");
     const Bytes plain = Decompress(*bytes);
-    return Utf8::sanitize(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()));
+    return engine::text::sanitizeUtf8(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()));
 }
 
 }  // namespace Zelkor

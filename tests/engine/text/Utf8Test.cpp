@@ -42,3 +42,13 @@ TEST(Utf8, AppendEncodesAndReplacesInvalidCodePoints) {
 }
 
 }  // namespace
+
+TEST(Utf8, SanitizeReplacesEachMaximalInvalidSubpart) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    EXPECT_EQ(engine::text::sanitizeUtf8("a\xE9\xB1\xBC"), "a\xE9\xB1\xBC");
+    EXPECT_EQ(engine::text::sanitizeUtf8("a\xE9\xB1z"), "a" + r + "z");  // one truncated sequence
+    EXPECT_EQ(engine::text::sanitizeUtf8("\xE0\x80\xAF"), r + r + r);    // bad second byte: each alone
+    EXPECT_EQ(engine::text::sanitizeUtf8("\xF0\x9F\x90"), r);            // cut short at the end
+    EXPECT_EQ(engine::text::sanitizeUtf8("\xFF\xFEok"), r + r + "ok");
+    EXPECT_TRUE(engine::text::isValidUtf8(engine::text::sanitizeUtf8("\xC0\xAF\xED\xA0\x80\xF4\x90")));
+}
