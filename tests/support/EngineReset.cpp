@@ -14,6 +14,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "framework/console/Console.h"
+#include "framework/singleton/SingletonRegistry.h"
 
 namespace testing_support {
 
@@ -21,6 +22,8 @@ void resetEngine(uint32_t seed) {
     // Routine frames first: they may hold Refs into the world, never the other way round.
     engine::RoutineScheduler::reset();
     engine::World::reset();
+    // Singletons after the world: their registrations read empty, their plain objects go.
+    Zelkor::SingletonRegistry::resetAll();
     engine::Time::reset();
     engine::Input::reset();
     engine::Random::setSeed(seed);
