@@ -220,7 +220,8 @@ std::optional<Json> Resources::readJson(std::string_view path, std::string_view 
     Json value;
     JsonReadResult parsed = json_detail::parse(*text, value);
     if (parsed.failed()) {
-        Log::error("Bad JSON in the resource " + std::string(path) + std::string(suffix) + ": " + parsed.error);
+        Log::error("Bad JSON in the resource " + std::string(path) + std::string(suffix) + ": " +
+                   parsed.error);
         return std::nullopt;
     }
     return value;

@@ -54,7 +54,8 @@ Sprite::Sprite(std::string name, Rect rect, Vector2 pivot, float pixelsPerUnit, 
       m_pixelsPerUnit(pixelsPerUnit > 0.0f && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 100.0f),
       m_texture(std::move(texture)) {}
 
-std::shared_ptr<Sprite> Sprite::fromJson(const Json& value, std::string_view defaultName, std::string& error) {
+std::shared_ptr<Sprite> Sprite::fromJson(const Json& value, std::string_view defaultName,
+                                         std::string& error) {
     SpriteData data;
     data.name = std::string(defaultName);
     JsonReadResult read = fromJsonValue(value, data);

@@ -25,7 +25,8 @@ public:
 
     // Reads sprite metadata; nullptr with `error` set when a member has the wrong type or an
     // impossible value (negative size, pixels per unit not above 0, not finite).
-    static std::shared_ptr<Sprite> fromJson(const Json& value, std::string_view defaultName, std::string& error);
+    static std::shared_ptr<Sprite> fromJson(const Json& value, std::string_view defaultName,
+                                            std::string& error);
 
     const std::string& name() const { return m_name; }
     // Rectangle in the texture, in pixels.

@@ -178,9 +178,9 @@ void SceneManager::applyPendingSwitch() {
         ++p.passes;
         if (p.passes < frames || !p.operation->allowSceneActivation()) {
             // 0.9 once loaded (waiting for activation), else rising towards it.
-            const float progress =
-                p.passes >= frames ? kLoadedProgress
-                                   : kLoadedProgress * static_cast<float>(p.passes) / static_cast<float>(frames - 1);
+            const float progress = p.passes >= frames ? kLoadedProgress
+                                                      : kLoadedProgress * static_cast<float>(p.passes) /
+                                                            static_cast<float>(frames - 1);
             p.operation->setProgress(progress);
             return;
         }

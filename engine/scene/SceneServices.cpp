@@ -46,8 +46,8 @@ void SceneServices::attach(Player& player) {
             HostMessages::deliverPending();
         },
         kHookOrder);
-    a.cleanupHook =
-        player.addPhaseHook(Phase::Cleanup, [token](float) { SceneManager::applyPendingSwitch(); }, kHookOrder);
+    a.cleanupHook = player.addPhaseHook(
+        Phase::Cleanup, [token](float) { SceneManager::applyPendingSwitch(); }, kHookOrder);
 }
 
 void SceneServices::ensureAttached() {

@@ -76,7 +76,7 @@ TEST_F(SceneManagerTest, SwitchReplacesEverythingButKeptTreesAsTheyStandAtTheSwi
     auto movedOut = makeObject("movedOut", Ref<SceneObject>(&manager->sceneObject()));
     auto lateChild = makeObject("lateChild");
     lateChild->transform().setParent(&manager->transform(), false);  // under the kept root after marking
-    movedOut->transform().setParent(nullptr, false);                  // out of the kept tree
+    movedOut->transform().setParent(nullptr, false);                 // out of the kept tree
     auto sceneA = World::find("A");
     auto doomed = makeObject("doomed")->addComponent<Probe>(trace, "doomed");
     World::destroy(doomed);
@@ -104,7 +104,8 @@ TEST_F(SceneManagerTest, SwitchReplacesEverythingButKeptTreesAsTheyStandAtTheSwi
     EXPECT_FALSE(sceneA.isValid());
     // Deferred destroys first, then the old scene goes, then the new one wakes; it starts next frame.
     auto tail = Trace(trace.end() - 6, trace.end());
-    EXPECT_EQ(tail, (Trace{"doomed.disable", "doomed.destroy", "A.disable", "A.destroy", "D.awake", "D.enable"}));
+    EXPECT_EQ(tail,
+              (Trace{"doomed.disable", "doomed.destroy", "A.disable", "A.destroy", "D.awake", "D.enable"}));
     frames(1);
     auto d = filtered(trace, "D.");
     ASSERT_GE(d.size(), 4u);
