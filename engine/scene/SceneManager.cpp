@@ -193,7 +193,8 @@ void SceneManager::applyPendingSwitch() {
     s.superseded.clear();
     if (!validIndex(due.buildIndex)) return;
     switchTo(due.buildIndex);
-    for (auto& op : replaced) op->finish();
+    // Their scenes were never loaded: done, so that nobody waits for ever, but not succeeded.
+    for (auto& op : replaced) op->finish(false);
     if (due.operation) due.operation->finish();
     const SceneInfo loaded = activeScene();
     auto listeners = state().listeners;

@@ -7,7 +7,8 @@
 // objects get onDisable/onDestroy (their Refs read empty), then the new scene is built with wake
 // hooks held back and its active objects wake (onAwake, onEnable), then the sceneLoaded
 // listeners run; the new behaviours start in phase 2 of the next frame. Of the loads asked
-// before a phase 12, the last one wins; the operations of the ones it replaced are done with it.
+// before a phase 12, the last one wins; the operations of the ones it replaced are done with it,
+// not succeeded.
 //
 // loadSceneAsync paces the load over asyncLoadFrames() phase-12 passes (default 2): progress
 // rises from 0 to 0.9 and the switch comes in the last of them. isDone is true from the phase 12

@@ -122,6 +122,7 @@ TEST_F(SceneManagerTest, OfTwoLoadsBeforeCleanupTheLaterWins) {
     EXPECT_EQ(builds, (std::map<std::string, int>{{"C", 1}}));
     // Nobody waits for ever on the load that was replaced.
     EXPECT_TRUE(replaced->isDone());
+    EXPECT_FALSE(replaced->succeeded());
     frames(3);
     EXPECT_EQ(builds.size(), 1u);
     EXPECT_FALSE(SceneManager::isSwitchPending());
