@@ -12,7 +12,9 @@
 #include "engine/device/Vibration.h"
 #include "engine/net/WebClient.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/console/Console.h"
 #include "framework/singleton/SingletonRegistry.h"
 
@@ -22,6 +24,9 @@ void resetEngine(uint32_t seed) {
     // Routine frames first: they may hold Refs into the world, never the other way round.
     engine::RoutineScheduler::reset();
     engine::World::reset();
+    // No pending switch or asset work; the build list and loaders stay, like the templates.
+    engine::SceneManager::reset();
+    engine::Resources::reset();
     // Singletons after the world: their registrations read empty, their plain objects go.
     Zelkor::SingletonRegistry::resetAll();
     engine::Time::reset();
