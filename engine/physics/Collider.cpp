@@ -32,22 +32,28 @@ void Collider::onDisable() {
     PhysicsWorld::removeCollider(*this);
 }
 
-bool Collider::intersects(const Collider& other) const {
-    Vector3 c1, c2;
-    float r1 = 0.0f, r2 = 0.0f;
-    const bool sphere1 = worldSphere(c1, r1);
-    const bool sphere2 = other.worldSphere(c2, r2);
-    if (sphere1 && sphere2) {
-        const float reach = r1 + r2;
-        return (c1 - c2).sqrMagnitude() <= reach * reach;
+bool Collider::intersects(const Collider& other) const { return overlap(worldShape(), other.worldShape()); }
+
+Collider::Shape Collider::worldShape() const {
+    Shape s;
+    s.bounds = bounds();
+    s.sphere = worldSphere(s.center, s.radius);
+    return s;
+}
+
+bool Collider::overlap(const Shape& a, const Shape& b) {
+    if (!a.bounds.intersects(b.bounds)) return false;
+    if (a.sphere && b.sphere) {
+        const float reach = a.radius + b.radius;
+        return (a.center - b.center).sqrMagnitude() <= reach * reach;
     }
-    if (sphere1 || sphere2) {
-        const Vector3 c = sphere1 ? c1 : c2;
-        const float r = sphere1 ? r1 : r2;
-        const Bounds box = sphere1 ? other.bounds() : bounds();
-        return (box.closestPoint(c) - c).sqrMagnitude() <= r * r;
+    if (a.sphere || b.sphere) {
+        const Shape& ball = a.sphere ? a : b;
+        const Shape& box = a.sphere ? b : a;
+        return (box.bounds.closestPoint(ball.center) - ball.center).sqrMagnitude() <=
+               ball.radius * ball.radius;
     }
-    return bounds().intersects(other.bounds());
+    return true;
 }
 
 }  // namespace engine

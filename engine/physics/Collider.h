@@ -33,6 +33,17 @@ public:
     // True when the two shapes overlap or touch (boxes are taken by their world bounds).
     bool intersects(const Collider& other) const;
 
+    // The world shape at this moment: bounds, and centre and radius for a sphere.
+    struct Shape {
+        Bounds bounds;
+        bool sphere = false;
+        Vector3 center;
+        float radius = 0.0f;
+    };
+    Shape worldShape() const;
+    // The overlap test of intersects on shapes taken before.
+    static bool overlap(const Shape& a, const Shape& b);
+
     // Engine side: order of creation, the identity of contact pairs.
     uint64_t sequence() const { return m_sequence; }
     // True while it takes part in the physics step.

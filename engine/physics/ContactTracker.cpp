@@ -55,7 +55,7 @@ ContactTracker::Events ContactTracker::update(const std::vector<Collider*>& coll
     for (Collider* c : colliders) {
         Rigidbody* body = c->attachedRigidbody().get();
         const bool dynamic = body && !body->isKinematic() && body->sceneObject().activeInHierarchy();
-        entries.push_back(Entry{c, c->sequence(), &c->sceneObject(), body, dynamic, c->bounds()});
+        entries.push_back(Entry{c, c->sequence(), &c->sceneObject(), body, dynamic, c->worldShape()});
     }
     depenetrate(entries, byDefault);
 
@@ -89,19 +89,24 @@ ContactTracker::Events ContactTracker::update(const std::vector<Collider*>& coll
 }
 
 void ContactTracker::depenetrate(std::vector<Entry>& entries, bool byDefault) {
+    std::vector<std::size_t> statics;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i].body && !entries[i].collider->isTrigger()) statics.push_back(i);
+    if (statics.empty()) return;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Entry& e = entries[i];
         if (!e.dynamic || e.collider->isTrigger() || !e.body->depenetration().value_or(byDefault)) continue;
         bool moved = false;
-        for (const Entry& s : entries) {
-            if (s.body || s.collider->isTrigger() || s.object == e.object) continue;
-            if (!e.bounds.intersects(s.bounds) || !e.collider->intersects(*s.collider)) continue;
-            const Separation out = separation(e.bounds, s.bounds);
-            const float coordinate = axisOf(s.bounds.center, out.axis);
+        for (std::size_t si : statics) {
+            const Entry& s = entries[si];
+            if (s.object == e.object) continue;
+            if (!Collider::overlap(e.shape, s.shape)) continue;
+            const Separation out = separation(e.shape.bounds, s.shape.bounds);
+            const float coordinate = axisOf(s.shape.bounds.center, out.axis);
             const float push = std::fmax(0.0f, out.depth - skinAt(coordinate));
             if (push > 0.0f) {
                 e.body->setPosition(e.body->position() + out.normal * push);
-                e.bounds = e.collider->bounds();
+                e.shape = e.collider->worldShape();
                 moved = true;
             }
             const Vector3 v = e.body->velocity();
@@ -110,7 +115,7 @@ void ContactTracker::depenetrate(std::vector<Entry>& entries, bool byDefault) {
         }
         if (!moved) continue;
         for (Entry& other : entries)
-            if (other.body == e.body) other.bounds = other.collider->bounds();
+            if (other.body == e.body) other.shape = other.collider->worldShape();
     }
 }
 
@@ -119,15 +124,15 @@ void ContactTracker::detect(const std::vector<Entry>& entries, std::vector<Conta
     std::vector<std::size_t> order(entries.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-        const float mx = entries[x].bounds.min().x, my = entries[y].bounds.min().x;
+        const float mx = entries[x].shape.bounds.min().x, my = entries[y].shape.bounds.min().x;
         return mx != my ? mx < my : entries[x].sequence < entries[y].sequence;
     });
     for (std::size_t oi = 0; oi < order.size(); ++oi) {
         const Entry& p = entries[order[oi]];
-        const float reach = p.bounds.max().x;
+        const float reach = p.shape.bounds.max().x;
         for (std::size_t oj = oi + 1; oj < order.size(); ++oj) {
             const Entry& q = entries[order[oj]];
-            if (q.bounds.min().x > reach) break;
+            if (q.shape.bounds.min().x > reach) break;
             if (p.object == q.object || (p.body && p.body == q.body)) continue;
             const Entry& older = p.sequence < q.sequence ? p : q;
             const Entry& younger = p.sequence < q.sequence ? q : p;
@@ -149,11 +154,11 @@ void ContactTracker::detect(const std::vector<Entry>& entries, std::vector<Conta
             } else {
                 continue;
             }
-            if (!p.bounds.intersects(q.bounds) || !p.collider->intersects(*q.collider)) continue;
+            if (!Collider::overlap(p.shape, q.shape)) continue;
             if (c.kind == Kind::Collision) {
                 const Entry& moving = c.aIsBody ? older : younger;
                 const Entry& fixed = c.aIsBody ? younger : older;
-                c.normal = separation(moving.bounds, fixed.bounds).normal;
+                c.normal = separation(moving.shape.bounds, fixed.shape.bounds).normal;
             }
             found.push_back(c);
         }

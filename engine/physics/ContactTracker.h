@@ -11,10 +11,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Bounds.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
-class Collider;
 class Rigidbody;
 
 class ContactTracker {
@@ -51,7 +51,7 @@ private:
         const void* object;
         Rigidbody* body;  // attached body or nullptr
         bool dynamic;     // attached body active and not kinematic
-        Bounds bounds;
+        Collider::Shape shape;
     };
     void depenetrate(std::vector<Entry>& entries, bool byDefault);
     void detect(const std::vector<Entry>& entries, std::vector<Contact>& found) const;
