@@ -1,0 +1,35 @@
+#pragma once
+// Draws a sprite with a tint colour, optionally mirrored, in its sorting order.
+
+#include <memory>
+
+#include "engine/core/math/Color.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Defined by the resources facility.
+class Sprite;
+
+class SpriteRenderer : public Renderer {
+public:
+    SpriteRenderer() = default;
+
+    const std::shared_ptr<Sprite>& sprite() const { return m_sprite; }
+    void setSprite(std::shared_ptr<Sprite> sprite) { m_sprite = std::move(sprite); }
+    // Tint multiplied with the sprite; white by default.
+    Color color() const { return m_color; }
+    void setColor(Color color) { m_color = color; }
+    bool flipX() const { return m_flipX; }
+    void setFlipX(bool flip) { m_flipX = flip; }
+    bool flipY() const { return m_flipY; }
+    void setFlipY(bool flip) { m_flipY = flip; }
+
+private:
+    std::shared_ptr<Sprite> m_sprite;
+    Color m_color = Color::white();
+    bool m_flipX = false;
+    bool m_flipY = false;
+};
+
+}  // namespace engine
