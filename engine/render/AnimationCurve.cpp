@@ -64,7 +64,9 @@ float AnimationCurve::evaluate(float time) const {
     const float t0 = m_keys.front().time;
     const float t1 = m_keys.back().time;
     const float span = t1 - t0;
-    if (!std::isfinite(time)) return time < t0 ? m_keys.front().value : m_keys.back().value;
+    // NaN reads as the start; infinities as the end they point to.
+    if (std::isnan(time)) return m_keys.front().value;
+    if (std::isinf(time)) return time < 0.0f ? m_keys.front().value : m_keys.back().value;
     WrapMode mode = time < t0 ? m_preWrap : (time > t1 ? m_postWrap : WrapMode::ClampForever);
     switch (mode) {
         case WrapMode::Loop:

@@ -88,7 +88,13 @@ void ParticleSystem::advance(float seconds) {
             // Converted only within the room left, so the cast stays in range.
             const auto born = static_cast<int64_t>(std::clamp(whole, 0.0, std::fmax(room, 0.0)));
             m_emitCarry -= whole;
-            m_ages.insert(m_ages.end(), static_cast<std::size_t>(born), 0.0f);
+            // Births spread evenly over the emitting part of the step, so a long step ages its
+            // early particles as much as many short steps would.
+            for (int64_t j = 0; j < born; ++j) {
+                const float birth = emitTime * static_cast<float>(j + 1) / static_cast<float>(born);
+                const float age = dt - birth;
+                if (age < m_startLifetime) m_ages.push_back(age < 0.0f ? 0.0f : age);
+            }
         }
         m_time += dt;
         if (m_loop) {
