@@ -109,13 +109,25 @@ Rect Camera::worldViewRect() const {
     return {c.x - half.x, c.y - half.y, 2.0f * half.x, 2.0f * half.y};
 }
 
-bool Camera::seesSphere(Vector3 center, float radius) const {
+CameraViewVolume Camera::viewVolume() const {
+    CameraViewVolume v;
+    v.position = transform().position();
+    v.inverseRotation = Quaternion::inverse(transform().rotation());
+    v.orthographic = m_orthographic;
+    v.halfHeight = m_orthographic ? m_orthographicSize : std::tan(m_fieldOfView * 0.5f * Mathf::Deg2Rad);
+    v.aspect = aspect();
+    v.nearClip = m_near;
+    v.farClip = m_far;
+    return v;
+}
+
+bool CameraViewVolume::seesSphere(Vector3 center, float radius) const {
     // Distance from the centre to the view box (at the sphere's depth for a perspective view).
-    const Vector3 p = worldToCameraPoint(center);
-    const Vector2 half = halfExtentsAt(Mathf::clamp(p.z, m_near, m_far));
-    const float dx = std::fmax(std::fabs(p.x) - half.x, 0.0f);
-    const float dy = std::fmax(std::fabs(p.y) - half.y, 0.0f);
-    const float dz = p.z < m_near ? m_near - p.z : (p.z > m_far ? p.z - m_far : 0.0f);
+    const Vector3 p = inverseRotation * (center - position);
+    const float h = orthographic ? halfHeight : halfHeight * Mathf::clamp(p.z, nearClip, farClip);
+    const float dx = std::fmax(std::fabs(p.x) - h * aspect, 0.0f);
+    const float dy = std::fmax(std::fabs(p.y) - h, 0.0f);
+    const float dz = p.z < nearClip ? nearClip - p.z : (p.z > farClip ? p.z - farClip : 0.0f);
     return dx * dx + dy * dy + dz * dz <= radius * radius;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
+#include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/render/RenderTexture.h"
@@ -26,6 +27,20 @@ struct CameraRay {
     Vector3 origin;
     Vector3 direction;
     Vector3 point(float distance) const { return origin + direction * distance; }
+};
+
+// What a camera sees at one moment, taken once so that many tests against it stay cheap.
+struct CameraViewVolume {
+    Vector3 position;
+    Quaternion inverseRotation;
+    bool orthographic = true;
+    float halfHeight = 5.0f;  // orthographic: the size; perspective: tan(fov / 2)
+    float aspect = 1.0f;
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
+
+    // True when a sphere lies at least partly inside the volume (touching counts).
+    bool seesSphere(Vector3 center, float radius) const;
 };
 
 class Camera : public Behaviour {
@@ -83,8 +98,10 @@ public:
     Vector2 halfExtentsAt(float distance) const;
     // The world-space rectangle (x, y) seen at the camera's position, for unrotated cameras.
     Rect worldViewRect() const;
+    // The view volume as it is now.
+    CameraViewVolume viewVolume() const;
     // True when a sphere lies at least partly inside the view volume.
-    bool seesSphere(Vector3 center, float radius) const;
+    bool seesSphere(Vector3 center, float radius) const { return viewVolume().seesSphere(center, radius); }
 
     // The first active and enabled camera whose object is tagged "MainCamera"; empty when none.
     static Ref<Camera> main();

@@ -68,11 +68,12 @@ void CullingGroup::evaluate() {
     if (m_disposed || !m_enabled) return;
     Camera* camera = m_camera.get();
     if (!camera || !camera->isActiveAndEnabled()) return;
+    CameraViewVolume view = camera->viewVolume();
     const std::shared_ptr<bool> alive = m_alive;
     // The listener may change the count or the array; re-check the bounds at every step.
     for (int32_t i = 0; i < m_count && static_cast<std::size_t>(i) < m_spheres.size(); ++i) {
         const BoundingSphere& s = m_spheres[static_cast<std::size_t>(i)];
-        const bool now = camera->seesSphere(s.position, s.radius);
+        const bool now = view.seesSphere(s.position, s.radius);
         uint8_t& was = m_visible[static_cast<std::size_t>(i)];
         if (now == (was != 0)) continue;
         was = now ? 1 : 0;
@@ -81,8 +82,10 @@ void CullingGroup::evaluate() {
         StateChanged listener = m_listener;  // a copy: the listener may replace itself
         guarded([&] { listener(ev); });
         if (!*alive || m_disposed) return;
+        // The listener may have moved or removed the camera.
         camera = m_camera.get();
         if (!camera) return;
+        view = camera->viewVolume();
     }
 }
 
