@@ -1,15 +1,14 @@
 #pragma once
-// Draws a sprite with a tint colour, optionally mirrored, in its sorting order.
+// Draws a sprite with a tint colour, optionally mirrored, in its sorting order. Its bounds are
+// the sprite's world size around its pivot, scaled by the object (rotation is not applied).
 
 #include <memory>
 
 #include "engine/core/math/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Sprite.h"
 
 namespace engine {
-
-// Defined by the resources facility.
-class Sprite;
 
 class SpriteRenderer : public Renderer {
 public:
@@ -24,6 +23,9 @@ public:
     void setFlipX(bool flip) { m_flipX = flip; }
     bool flipY() const { return m_flipY; }
     void setFlipY(bool flip) { m_flipY = flip; }
+
+    // Without a sprite, the object's position.
+    Bounds bounds() const override;
 
 private:
     std::shared_ptr<Sprite> m_sprite;

@@ -83,3 +83,18 @@ TEST_F(MaterialTest, PropertyBlocksAreHeldPerRenderer) {
     EXPECT_EQ(out.getColor("_MainColor"), Color::blue());
     EXPECT_FALSE(out.hasFloat("_Power"));
 }
+
+TEST_F(MaterialTest, ASpriteRendererIsBoundedByItsSpriteAroundThePivot) {
+    auto o = makeObject("boat");
+    o->transform().setPosition({1.0f, 2.0f, 0.0f});
+    o->transform().setLocalScale({2.0f, 2.0f, 1.0f});
+    auto r = o->addComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(r->bounds().size(), engine::Vector3::zero());
+    // 200 x 100 pixels at 100 per unit, pivot at the bottom left.
+    r->setSprite(std::make_shared<engine::Sprite>("Boat", engine::Rect(0.0f, 0.0f, 200.0f, 100.0f),
+                                                  engine::Vector2(0.0f, 0.0f)));
+    EXPECT_EQ(r->bounds().min(), engine::Vector3(1.0f, 2.0f, 0.0f));
+    EXPECT_EQ(r->bounds().max(), engine::Vector3(5.0f, 4.0f, 0.0f));
+    r->setFlipX(true);
+    EXPECT_EQ(r->bounds().min(), engine::Vector3(-3.0f, 2.0f, 0.0f));
+}

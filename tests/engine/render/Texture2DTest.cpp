@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/ScreenSize.h"
-#include "engine/render/SpriteData.h"
+#include "engine/render/TextureSprite.h"
 #include "tests/engine/render/RenderTest.h"
 
 using engine::Color;
@@ -144,11 +144,17 @@ TEST_F(Texture2DTest, ReadPixelsCopiesTheBlankScreenInsideBothRectangles) {
 
 TEST_F(Texture2DTest, SpritesCoverARectangleInsideTheirTexture) {
     auto texture = std::make_shared<Texture2D>(64, 32);
-    auto whole = engine::SpriteData::create(texture, {0.0f, 0.0f, 64.0f, 32.0f}, {0.5f, 0.5f});
+    texture->setName("Photo");
+    auto whole = engine::TextureSprite::create(texture, {0.0f, 0.0f, 64.0f, 32.0f}, {0.5f, 0.5f});
     ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->texture(), texture);
+    EXPECT_EQ(whole->texture2D(), texture);
+    EXPECT_EQ(whole->texture(), "Photo");
     EXPECT_EQ(whole->worldSize(), engine::Vector2(0.64f, 0.32f));
-    EXPECT_FALSE(engine::SpriteData::create(texture, {32.0f, 0.0f, 64.0f, 32.0f}, {0.0f, 0.0f}));
-    EXPECT_FALSE(engine::SpriteData::create(nullptr, {0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f}));
-    EXPECT_EQ(errors().size(), 2u);
+    // Usable wherever an engine sprite is.
+    std::shared_ptr<engine::Sprite> sprite = whole;
+    EXPECT_EQ(sprite->pivot(), engine::Vector2(0.5f, 0.5f));
+    EXPECT_FALSE(engine::TextureSprite::create(texture, {32.0f, 0.0f, 64.0f, 32.0f}, {0.0f, 0.0f}));
+    EXPECT_FALSE(engine::TextureSprite::create(nullptr, {0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f}));
+    EXPECT_FALSE(engine::TextureSprite::create(texture, {0.0f, 0.0f, 1.0f, 1.0f}, {0.0f, 0.0f}, 0.0f));
+    EXPECT_EQ(errors().size(), 3u);
 }

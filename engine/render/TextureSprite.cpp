@@ -1,4 +1,4 @@
-#include "engine/render/SpriteData.h"
+#include "engine/render/TextureSprite.h"
 
 #include <string>
 
@@ -6,8 +6,14 @@
 
 namespace engine {
 
-std::shared_ptr<SpriteData> SpriteData::create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
-                                               float pixelsPerUnit) {
+TextureSprite::TextureSprite(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                             float pixelsPerUnit)
+    : Sprite(texture ? texture->name() : std::string(), rect, pivot, pixelsPerUnit,
+             texture ? texture->name() : std::string()),
+      m_texture(std::move(texture)) {}
+
+std::shared_ptr<TextureSprite> TextureSprite::create(std::shared_ptr<Texture2D> texture, Rect rect,
+                                                     Vector2 pivot, float pixelsPerUnit) {
     if (!texture) {
         Log::error("Sprite::create: no texture");
         return nullptr;
@@ -25,11 +31,7 @@ std::shared_ptr<SpriteData> SpriteData::create(std::shared_ptr<Texture2D> textur
         Log::error("Sprite::create: pixels per unit must be positive");
         return nullptr;
     }
-    return std::shared_ptr<SpriteData>(new SpriteData(std::move(texture), rect, pivot, pixelsPerUnit));
-}
-
-Vector2 SpriteData::worldSize() const {
-    return {m_rect.width / m_pixelsPerUnit, m_rect.height / m_pixelsPerUnit};
+    return std::make_shared<TextureSprite>(std::move(texture), rect, pivot, pixelsPerUnit);
 }
 
 }  // namespace engine
