@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/routine/Wait.h"
 #include "framework/console/Console.h"
 
@@ -168,6 +171,32 @@ engine::Routine RoutineHelper::coLerp(float runTime, int32_t a, int32_t b, bool 
         if (callback) callback(truncatedToInt(value));
         co_await engine::nextFrame();
     }
+}
+
+engine::Routine RoutineHelper::coCameraShake(int32_t shakeCount, float shakeWeight, float shakeSpeed,
+                                             ShakeCallback callback) {
+    // Held as a Ref and read at every step: the camera may go away during the shake.
+    engine::Ref<engine::Transform> camera(&engine::Camera::main()->transform());
+    const engine::Vector3 initial = camera->position();
+    for (int32_t i = 0; i < shakeCount; ++i) {
+        const float h = engine::Random::range(-1.0f, 1.0f);
+        const float w = engine::Random::range(-1.0f, 1.0f);
+        const engine::Vector3 horizontal = camera->right() * h;
+        const engine::Vector3 vertical = camera->up() * w;
+        const float m = engine::Random::range(0.0f, 1.0f);
+        const engine::Vector3 offset = (horizontal + (vertical - horizontal) * m) * shakeWeight;
+        const engine::Vector3 target = initial + offset;
+        const engine::Vector3 from = camera->position();
+        const float duration = offset.magnitude() / shakeSpeed;
+        float elapsed = 0.0f;
+        while (elapsed < duration) {
+            elapsed += engine::Time::smoothDeltaTime();
+            camera->setPosition(from + (target - from) * std::min(elapsed / duration, 1.0f));
+            co_await engine::nextFrame();
+        }
+    }
+    camera->setPosition(initial);
+    if (callback) callback();
 }
 
 }  // namespace Zelkor

@@ -65,6 +65,11 @@ public:
     // Integer a to b over runTime seconds, each value truncated toward zero.
     static engine::Routine coLerp(float runTime, int32_t a, int32_t b, bool isScaledDeltaTime,
                                   IntCallback callback);
+    // Moves the main camera shakeCount times to random offsets of up to shakeWeight along its
+    // right and up axes at shakeSpeed (> 0) units per second of smoothed time, then puts it back
+    // and calls callback. Without a main camera the routine ends (logged by the engine).
+    static engine::Routine coCameraShake(int32_t shakeCount, float shakeWeight, float shakeSpeed,
+                                         ShakeCallback callback);
 };
 
 }  // namespace Zelkor

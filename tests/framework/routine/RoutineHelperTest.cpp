@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/routine/Wait.h"
 #include "tests/support/EngineTest.h"
 
@@ -170,6 +172,58 @@ TEST_F(RoutineHelperTest, UnscaledWaitCountsWhileTimeIsStopped) {
     EXPECT_TRUE(wait.isRunning());
     frames(3);
     EXPECT_FALSE(wait.isRunning());
+}
+
+}  // namespace
+
+namespace {
+
+class CameraShakeTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto cam = makeObject("Main Camera");
+        cam->setTag("MainCamera");
+        camera = cam->addComponent<engine::Camera>();
+        camera->transform().setPosition({1, 2, -10});
+        host = makeObject("host")->addComponent<Host>();
+        frames(1);
+    }
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<Host> host;
+};
+
+TEST_F(CameraShakeTest, NoShakesPutsTheCameraBackAndCallsBackAtOnce) {
+    int called = 0;
+    camera->transform().setPosition({1, 2, -10});
+    host->startRoutine(RoutineHelper::coCameraShake(0, 1.0f, 10.0f, [&] { ++called; }));
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(camera->transform().position(), (engine::Vector3{1, 2, -10}));
+}
+
+TEST_F(CameraShakeTest, ShakesWithinTheWeightThenReturns) {
+    int called = 0;
+    float furthest = 0.0f;
+    engine::RoutineHandle shake =
+        host->startRoutine(RoutineHelper::coCameraShake(3, 0.5f, 20.0f, [&] { ++called; }));
+    for (int i = 0; i < 120 && shake.isRunning(); ++i) {
+        frames(1);
+        furthest = std::max(
+            furthest, engine::Vector3::distance(camera->transform().position(), engine::Vector3{1, 2, -10}));
+    }
+    EXPECT_FALSE(shake.isRunning());
+    EXPECT_EQ(called, 1);
+    EXPECT_GT(furthest, 0.0f);
+    EXPECT_LE(furthest, 0.5f * 1.4143f);
+    EXPECT_EQ(camera->transform().position(), (engine::Vector3{1, 2, -10}));
+}
+
+TEST_F(CameraShakeTest, WithoutAMainCameraTheRoutineEndsLogged) {
+    camera->sceneObject().setTag("Untagged");
+    int called = 0;
+    host->startRoutine(RoutineHelper::coCameraShake(2, 1.0f, 1.0f, [&] { ++called; }));
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(exceptions().size(), 1u);
 }
 
 }  // namespace
