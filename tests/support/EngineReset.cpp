@@ -13,6 +13,7 @@
 #include "engine/net/WebClient.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/RenderPass.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -41,6 +42,7 @@ void resetEngine(uint32_t seed) {
     engine::Share::reset();
     engine::Preferences::useMemory();
     engine::Physics::reset();
+    engine::RenderPass::reset();
     Zelkor::Console::resetSettings();
 }
 
