@@ -1,5 +1,6 @@
 #include "tests/support/EngineReset.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -13,6 +14,7 @@
 #include "engine/net/WebClient.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/Tweens.h"
 #include "framework/console/Console.h"
 
 namespace testing_support {
@@ -20,7 +22,9 @@ namespace testing_support {
 void resetEngine(uint32_t seed) {
     // Routine frames first: they may hold Refs into the world, never the other way round.
     engine::RoutineScheduler::reset();
+    engine::Tweens::reset();
     engine::World::reset();
+    engine::AudioListener::reset();
     engine::Time::reset();
     engine::Input::reset();
     engine::Random::setSeed(seed);
