@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/tween/TweenPath.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineTest.h"
 
@@ -85,4 +86,26 @@ TEST_F(PathTweenTest, ATransformFollowsThePathFromWhereItStandsInLocalOrWorldSpa
     engine::Tweens::path(other->transform(), {{0, 4, 5}}, 1.0f).setEase(Ease::Linear);
     player().step(0.25f);
     expectNear(other->transform().position(), {0, 1, 5});
+}
+
+TEST_F(PathTweenTest, AnAuthoredPathPlaysOnAskingAndReportsEachStepAndItsEnd) {
+    engine::Time::setMaximumDeltaTime(10.0f);
+    auto o = makeObject("ObservePath");
+    auto path = o->addComponent<engine::TweenPath>();
+    path->waypoints = {{0, -4, 0}, {8, -4, 0}};
+    path->duration = 3.0f;
+    path->pathType = PathType::Linear;
+    int updates = 0;
+    bool done = false;
+    path->setOnUpdate([&] { ++updates; });
+    player().step(0.5f);
+    EXPECT_EQ(updates, 0);  // not played yet
+    path->play();
+    path->setOnComplete([&] { done = true; });
+    player().step(1.5f);
+    expectNear(o->transform().localPosition(), {2, -4, 0});
+    player().step(1.5f);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(o->transform().localPosition(), Vector3(8, -4, 0));
 }
