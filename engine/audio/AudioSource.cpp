@@ -22,9 +22,10 @@ struct Registry {
     std::weak_ptr<int> hookToken;
 };
 
+// Never destroyed: objects and tweens may outlive other statics at exit.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 void ensureHooked() {

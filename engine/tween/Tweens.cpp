@@ -19,9 +19,10 @@ struct Registry {
     std::weak_ptr<int> hookToken;
 };
 
+// Never destroyed: objects and tweens may outlive other statics at exit.
 Registry& registry() {
-    static Registry r;
-    return r;
+    static Registry* r = new Registry;
+    return *r;
 }
 
 // Adds the phase-8 hook to the current player unless the one added before is still there.
