@@ -13,7 +13,9 @@
 #include "engine/device/Vibration.h"
 #include "engine/net/WebClient.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "framework/console/Console.h"
 
@@ -25,6 +27,9 @@ void resetEngine(uint32_t seed) {
     engine::Tweens::reset();
     engine::World::reset();
     engine::AudioListener::reset();
+    // No pending switch or asset work; the build list and loaders stay, like the templates.
+    engine::SceneManager::reset();
+    engine::Resources::reset();
     engine::Time::reset();
     engine::Input::reset();
     engine::Random::setSeed(seed);
