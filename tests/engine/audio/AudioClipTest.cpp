@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/resources/Resources.h"
+#include "tests/engine/prefs/TempFolder.h"
+#include "tests/support/EngineTest.h"
+
 #include "tests/support/LogCapture.h"
 
 using engine::AudioClip;
@@ -51,4 +58,28 @@ TEST(AudioClipTest, MetadataGivesSamplesOrALengthAndBadMetadataIsRefused) {
         EXPECT_FALSE(AudioClip::fromMetadata(bad.text, "broken"));
         EXPECT_TRUE(log.contains(engine::LogType::Error, bad.fragment));
     }
+}
+
+namespace {
+class AudioClipResourceTest : public testing_support::EngineTest {};
+}  // namespace
+
+TEST_F(AudioClipResourceTest, ClipsLoadFromMetadataFilesByResourcePath) {
+    prefs_testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "Sound");
+    std::ofstream(folder.path() / "Sound/SeBite.clip.json") << R"({"length":0.75,"frequency":44100})";
+    std::ofstream(folder.path() / "Sound/Broken.clip.json") << R"({"frequency":-3,"samples":5})";
+    engine::Resources::setRoot(folder.path().string());
+    AudioClip::registerResourceLoader();
+
+    auto bite = engine::Resources::load<AudioClip>("Sound/SeBite");
+    ASSERT_TRUE(bite);
+    EXPECT_EQ(bite->name(), "SeBite");
+    EXPECT_EQ(bite->samples(), 33075);
+    EXPECT_EQ(engine::Resources::load<AudioClip>("Sound/SeBite"), bite);  // cached
+    EXPECT_FALSE(engine::Resources::load<AudioClip>("Sound/Missing"));
+    EXPECT_TRUE(log().lines().empty());
+    EXPECT_FALSE(engine::Resources::load<AudioClip>("Sound/Broken"));
+    EXPECT_TRUE(log().contains(engine::LogType::Error, "Broken"));
+    engine::Resources::registerLoader<AudioClip>(nullptr);
 }
