@@ -13,6 +13,7 @@
 #include "engine/net/WebClient.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/console/Console.h"
 
 namespace testing_support {
@@ -21,6 +22,7 @@ void resetEngine(uint32_t seed) {
     // Routine frames first: they may hold Refs into the world, never the other way round.
     engine::RoutineScheduler::reset();
     engine::World::reset();
+    engine::UiSystem::reset();
     engine::Time::reset();
     engine::Input::reset();
     engine::Random::setSeed(seed);
