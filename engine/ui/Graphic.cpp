@@ -13,7 +13,12 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 Canvas* Graphic::canvas() const { return Canvas::nearest(sceneObject()); }
 
-float Graphic::visibleAlpha() const { return m_color.a * CanvasGroup::combinedAlpha(sceneObject()); }
+float Graphic::visibleAlpha() const {
+    if (!isActiveAndEnabled()) return 0.0f;
+    for (const SceneObject* o = &sceneObject(); o; o = o->parent())
+        if (Ref<Canvas> c = o->getComponent<Canvas>(); c && !c->enabled()) return 0.0f;
+    return m_color.a * CanvasGroup::combinedAlpha(sceneObject());
+}
 
 bool Graphic::raycast(Vector2 screenPoint) const {
     const RectTransform* rt = rectTransform();

@@ -30,7 +30,8 @@ public:
     RectTransform* rectTransform() const;
     // The nearest canvas on the object or above it, or nullptr.
     Canvas* canvas() const;
-    // Drawn alpha: colour alpha times the alphas of the canvas groups above.
+    // Drawn alpha: colour alpha times the alphas of the canvas groups above; 0 while the graphic
+    // is inactive or disabled, or a canvas above it is disabled (hidden).
     float visibleAlpha() const;
     // True when a screen point hits this graphic's rectangle.
     virtual bool raycast(Vector2 screenPoint) const;

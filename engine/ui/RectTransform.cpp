@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -141,6 +142,11 @@ std::array<Vector3, 4> RectTransform::worldCorners() const {
     auto corners = localCorners();
     for (Vector3& c : corners) c = transformPoint(c);
     return corners;
+}
+
+void RectTransform::onHierarchyChanged() {
+    for (const Ref<Canvas>& canvas : sceneObject().getComponentsInChildren<Canvas>(true))
+        canvas->fitToScreen();
 }
 
 void RectTransform::childrenFollow(const Rect& before) {

@@ -68,6 +68,10 @@ public:
     void setDrivenSize(std::optional<Vector2> size);
     bool isSizeDriven() const { return m_drivenSize.has_value(); }
 
+protected:
+    // A canvas in the moved tree may have become or stopped being a root: refit them.
+    void onHierarchyChanged() override;
+
 private:
     // The rectangle this would have under a parent rectangle.
     Rect rectUnder(const Rect& parent) const;

@@ -175,3 +175,24 @@ TEST_F(EventSystemTest, AnExceptionInAListenerIsLoggedAndTheFrameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventSystemTest, GroupsFadeAndADisabledCanvasHidesItsSubtree) {
+    Ref<SceneObject> canvas = makeCanvas();
+    Ref<SceneObject> panel = makeRect("panel", canvas, {540, 960}, {600, 600});
+    panel->addComponent<engine::CanvasGroup>()->setAlpha(0.5f);
+    Ref<engine::Image> image = makeImage("image", panel, {300, 300}, {100, 100});
+    image->setColor(engine::Color::white().withAlpha(0.5f));
+    EXPECT_FLOAT_EQ(image->visibleAlpha(), 0.25f);
+    canvas->getComponent<engine::Canvas>()->setEnabled(false);
+    EXPECT_FLOAT_EQ(image->visibleAlpha(), 0.0f);
+    EXPECT_FALSE(ui().isHittable(*image));
+
+    image->setFillAmount(1.5f);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);
+    image->setFillAmount(NAN);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.0f);
+}
+
+}  // namespace

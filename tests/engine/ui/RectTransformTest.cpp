@@ -129,6 +129,18 @@ TEST_F(RectTransformTest, RootCanvasFillsTheScreenDividedByItsScaleFactor) {
     EXPECT_EQ(rectOf(full).anchoredPosition(), (Vector2{0, 0}));
 }
 
+TEST_F(RectTransformTest, ACanvasMovedUnderAnotherStopsFillingTheScreen) {
+    Ref<SceneObject> root = makeCanvas();
+    Ref<SceneObject> window = makeCanvas("Window");  // a root of its own at first
+    EXPECT_TRUE(rectOf(window).isSizeDriven());
+    window->transform().setParent(&root->transform(), false);
+    EXPECT_FALSE(window->getComponent<engine::Canvas>()->isRootCanvas());
+    EXPECT_FALSE(rectOf(window).isSizeDriven());
+    EXPECT_EQ(rectOf(window).rect().size(), (Vector2{100, 100}));
+    window->transform().setParent(nullptr, false);
+    EXPECT_EQ(rectOf(window).rect().size(), (Vector2{1080, 1920}));
+}
+
 TEST_F(RectTransformTest, CanvasScalerMatchBlendsWidthAndHeightInLogSpace) {
     struct Case {
         int w, h;

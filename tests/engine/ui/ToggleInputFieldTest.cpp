@@ -46,7 +46,8 @@ TEST_F(ToggleInputFieldTest, InputFieldCutsAtTheLimitInUtf16UnitsAndEndsEditWith
     Ref<SceneObject> canvas = makeCanvas();
     Ref<engine::InputField> field =
         makeImage("field", canvas, {540, 960}, {400, 80})->sceneObject().addComponent<engine::InputField>();
-    Ref<engine::Text> shown = makeRect("text", Ref<SceneObject>(&field->sceneObject()), {200, 40}, {400, 80})->addComponent<engine::Text>();
+    Ref<engine::Text> shown = makeRect("text", Ref<SceneObject>(&field->sceneObject()), {200, 40}, {400, 80})
+                                  ->addComponent<engine::Text>();
     field->setTextComponent(shown);
     field->setCharacterLimit(5);
     std::vector<std::string> changed, ended;
