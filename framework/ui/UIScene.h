@@ -1,6 +1,9 @@
 #pragma once
-// Base of a scene's UI root: the scene root initialises and disposes it.
+// Base of a scene's UI root: the scene root initialises and disposes it. It can show a
+// full-screen dimming block in front of the scene UI.
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "framework/singleton/DisposableBehaviour.h"
 
 namespace Zelkor {
@@ -13,6 +16,16 @@ public:
     virtual void initialize() {}
     // The back key's action on this screen.
     virtual void back() {}
+    // Shows the block black with alpha (0..1) in front of the scene UI, or hides it; nothing
+    // without a block.
+    virtual void setActiveBlock(bool active, float alpha);
+
+    // The authored full-screen block (a scene builder sets it; may be absent).
+    void setBlock(engine::Ref<engine::Image> block) { m_block = block; }
+    engine::Ref<engine::Image> block() const { return m_block; }
+
+private:
+    engine::Ref<engine::Image> m_block;
 };
 
 }  // namespace Zelkor
