@@ -88,7 +88,8 @@ private:
         m_currentSceneName = sceneName;
         engine::Resources::gcCollect();
         std::shared_ptr<engine::AsyncOperation> unload = engine::Resources::unloadUnusedAssets();
-        co_await engine::until([unload] { return !unload || unload->isDone(); });
+        // Checked at once, then once a frame (a plain loop: no temporaries across the suspension).
+        while (unload && !unload->isDone()) co_await engine::nextFrame();
     }
 
     engine::Routine coLoadScene(std::string sceneName) {
