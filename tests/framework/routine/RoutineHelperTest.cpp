@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -224,6 +225,22 @@ TEST_F(CameraShakeTest, WithoutAMainCameraTheRoutineEndsLogged) {
     host->startRoutine(RoutineHelper::coCameraShake(2, 1.0f, 1.0f, [&] { ++called; }));
     EXPECT_EQ(called, 0);
     EXPECT_EQ(exceptions().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoutineHelperTest, CallbacksOwningStateSurviveNestedRamps) {
+    auto count = std::make_shared<int>(0);
+    host->startRoutine(
+        RoutineHelper::coPingPongValue(host, 0, 1, 30, false, [count](double, bool) { ++*count; }));
+    RoutineHelper::pingPongAlpha(host, 0.05f, [count](float, bool) { ++*count; });
+    host->startRoutine(RoutineHelper::coValueChange(host, 0, 1, 30, [count](double, bool) { ++*count; }));
+    frames(20);
+    EXPECT_GT(*count, 20);
+    host->stopAllRoutines();
+    EXPECT_EQ(count.use_count(), 1);
 }
 
 }  // namespace
