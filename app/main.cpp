@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/resources/Resources.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         std::fputs(tidewake::CommandLine::usage(), stdout);
         return 0;
     }
+    // Without the option, assets come from "Resources" next to the executable.
+    if (!options->resourcesFolder.empty()) engine::Resources::setRoot(options->resourcesFolder);
     // The build list is registered by the scene layer; until it has scenes there is nothing to
     // play (HeadlessRun drives the player once there is).
     std::puts("tidewake: no scenes are registered in the build list");

@@ -3,8 +3,10 @@
 // object or when destroyed on its own. The lookup templates are defined in SceneObject.h
 // (include it, or Behaviour.h, to use them).
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -43,6 +45,15 @@ public:
     template <class T>
     Ref<T> getComponentInParent(bool includeInactive = false) const;
 
+    // Handler of a named message (SceneObject::sendMessage); receives the message's one text,
+    // often empty. It lives with the component, so it may capture `this`.
+    using MessageHandler = std::function<void(const std::string& argument)>;
+    // Registers this component's handler for a named message ("RewardCallBack"), replacing an
+    // earlier one of that name; an empty handler removes it.
+    void setMessageHandler(std::string methodName, MessageHandler handler);
+    // The handler registered under that name, or nullptr (within a call).
+    const MessageHandler* messageHandler(std::string_view methodName) const;
+
 protected:
     Component() = default;
 
@@ -52,6 +63,7 @@ private:
     SceneObject* m_object = nullptr;
     bool m_destroyPending = false;
     bool m_destroying = false;
+    std::vector<std::pair<std::string, MessageHandler>> m_messageHandlers;
 };
 
 }  // namespace engine

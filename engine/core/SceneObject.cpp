@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -50,6 +51,26 @@ Component* SceneObject::attach(std::unique_ptr<Component> component) {
     m_components.push_back(std::move(component));
     World::componentAdded(*this, *raw);
     return raw;
+}
+
+bool SceneObject::sendMessage(std::string_view methodName, const std::string& argument) {
+    // A handler may add or destroy components: walk a snapshot and skip what died meanwhile.
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : m_components)
+        if (c->messageHandler(methodName)) receivers.emplace_back(c.get());
+    if (receivers.empty()) {
+        Log::warning("SendMessage " + std::string(methodName) + " has no receiver!");
+        return false;
+    }
+    for (Ref<Component>& ref : receivers) {
+        Component* c = ref.get();
+        if (!c) continue;
+        const Component::MessageHandler* handler = c->messageHandler(methodName);
+        if (!handler) continue;
+        Component::MessageHandler call = *handler;  // the handler may replace itself
+        guarded([&] { call(argument); });
+    }
+    return true;
 }
 
 Ref<SceneObject> SceneObject::find(std::string_view path) const {

@@ -82,6 +82,11 @@ public:
     // Descendant object by name or "a/b/c" path; empty when missing.
     Ref<SceneObject> find(std::string_view path) const;
 
+    // Calls the handler registered under methodName on every component of this object, in
+    // component order (an exception in one is logged and the others still run). Without any,
+    // warns "SendMessage <methodName> has no receiver!" and returns false.
+    bool sendMessage(std::string_view methodName, const std::string& argument = "");
+
     std::size_t componentCount() const { return m_components.size(); }
     Component& componentAt(std::size_t index) const { return *m_components.at(index); }
 

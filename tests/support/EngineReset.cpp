@@ -12,7 +12,9 @@
 #include "engine/device/Vibration.h"
 #include "engine/net/WebClient.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
 #include "framework/console/Console.h"
 
 namespace testing_support {
@@ -21,6 +23,9 @@ void resetEngine(uint32_t seed) {
     // Routine frames first: they may hold Refs into the world, never the other way round.
     engine::RoutineScheduler::reset();
     engine::World::reset();
+    // No pending switch or asset work; the build list and loaders stay, like the templates.
+    engine::SceneManager::reset();
+    engine::Resources::reset();
     engine::Time::reset();
     engine::Input::reset();
     engine::Random::setSeed(seed);

@@ -1,6 +1,7 @@
 #include "tests/support/EngineTest.h"
 
 #include "engine/core/Input.h"
+#include "engine/scene/SceneServices.h"
 #include "tests/support/EngineReset.h"
 
 namespace testing_support {
@@ -10,6 +11,7 @@ void EngineTest::SetUp() {
     resetEngine();
     m_player = std::make_unique<engine::Player>();
     m_player->setFrameTime(FrameTime);
+    engine::SceneServices::attach(*m_player);
     m_input = std::make_shared<engine::ScriptedInput>();
     engine::Input::setSource(m_input);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Test fixture: a fresh engine world and Player stepping 1/60 s frames, a scripted input source,
+// Test fixture: a fresh engine world and Player stepping 1/60 s frames (scene switches, asset
+// requests and host messages attached to it), a scripted input source,
 // the shared random source seeded, the engine log captured, and a trace for probe behaviours.
 // Every engine global is reset before and after each test.
 
