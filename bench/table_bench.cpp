@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/Resources.h"
 #include "framework/crypto/AES.h"
-#include "framework/system/TextResource.h"
 #include "framework/table/Table.h"
 #include "framework/table/TableRow.h"
 
@@ -66,7 +66,7 @@ struct Fixture {
         std::ofstream(root / "Table" / "PlainTable.txt", std::ios::binary) << plain.str();
         enciphered = root / "Table" / "SecretTable.txt";
         std::ofstream(enciphered, std::ios::binary) << secret.str();
-        Zelkor::TextResource::setRoot(root.string());
+        engine::Resources::setRoot(root.string());
     }
 };
 
@@ -78,6 +78,8 @@ const Fixture& fixture() {
 void BM_LoadEncipheredTable(benchmark::State& state) {
     fixture();
     for (auto _ : state) {
+        // A fresh root empties the resource cache, so each load reads the file as the split does.
+        engine::Resources::setRoot(fixture().root.string());
         Zelkor::Table<BenchRow> table;
         table.load("Table/SecretTable", kIv, kKey);
         if (table.rowCount() != kRows) state.SkipWithError("rows missing");
@@ -90,6 +92,7 @@ BENCHMARK(BM_LoadEncipheredTable)->Unit(benchmark::kMillisecond);
 void BM_LoadPlainTable(benchmark::State& state) {
     fixture();
     for (auto _ : state) {
+        engine::Resources::setRoot(fixture().root.string());
         Zelkor::Table<BenchRow> table;
         table.load("Table/PlainTable", "", "");
         if (table.rowCount() != kRows) state.SkipWithError("rows missing");

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TextAsset.h"
 #include "framework/console/Console.h"
-#include "framework/system/TextResource.h"
 #include "framework/table/ITable.h"
 #include "framework/table/TableRow.h"
 #include "framework/table/TableSupport.h"
@@ -39,12 +40,12 @@ public:
     // loadDone does not run.
     void load(std::string_view filename, std::string_view cryptoIv, std::string_view cryptoKey) override {
         Console::assert_(!filename.empty());
-        const std::optional<std::string> text = TextResource::load(filename);
-        if (!text) {
+        const std::shared_ptr<engine::TextAsset> asset = engine::Resources::load<engine::TextAsset>(filename);
+        if (!asset) {
             Console::assert_(false, "Failed load table, not found {0}", std::string(filename));
             return;
         }
-        loadText(*text, cryptoIv, cryptoKey);
+        loadText(asset->text(), cryptoIv, cryptoKey);
     }
     // Reads rows from a table text as load does, then runs loadDone.
     void loadText(std::string_view text, std::string_view cryptoIv, std::string_view cryptoKey) {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/json/JsonField.h"
+#include "engine/resources/Resources.h"
 #include "framework/serialize/Deserializer.h"
 #include "framework/serialize/SerializeData.h"
-#include "framework/system/TextResource.h"
 #include "tests/support/EngineTest.h"
 
 using Zelkor::Deserializer;
@@ -48,10 +48,10 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "Data");
-        Zelkor::TextResource::setRoot(dir.string());
+        engine::Resources::setRoot(dir.string());
     }
     void TearDown() override {
-        Zelkor::TextResource::setRoot("");
+        engine::Resources::setRoot("");
         std::filesystem::remove_all(dir);
         EngineTest::TearDown();
     }

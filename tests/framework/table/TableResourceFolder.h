@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/system/TextResource.h"
+#include "engine/resources/Resources.h"
 
 namespace table_test {
 
@@ -20,10 +20,10 @@ public:
                  (std::string("tidewake_tables_") + info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root);
-        Zelkor::TextResource::setRoot(m_root.string());
+        engine::Resources::setRoot(m_root.string());
     }
     ~ResourceFolder() {
-        Zelkor::TextResource::setRoot("");
+        engine::Resources::setRoot("");
         std::error_code ec;
         std::filesystem::remove_all(m_root, ec);
     }

@@ -54,12 +54,15 @@ TEST_F(TableTest, MissingResourceAssertsAndLeavesNoRows) {
 
     log().clear();
     table.load("", "", "");
-    ASSERT_EQ(errors().size(), 2u);
-    EXPECT_NE(errors()[0].find("Assertion failed:"), std::string::npos);
+    ASSERT_FALSE(errors().empty());
+    EXPECT_NE(errors().front().find("Assertion failed:"), std::string::npos);
+    EXPECT_NE(errors().back().find("Assertion failed: Failed load table, not found "), std::string::npos);
     // A path that leaves the resource folder is not found either.
     log().clear();
     table.load("../escape", "", "");
-    EXPECT_EQ(errors().size(), 1u);
+    ASSERT_FALSE(errors().empty());
+    EXPECT_NE(errors().back().find("Failed load table, not found ../escape"), std::string::npos);
+    EXPECT_EQ(table.rowCount(), 0);
 }
 
 TEST_F(TableTest, RowLookupsAndTheirMessages) {
