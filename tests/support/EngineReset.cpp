@@ -11,6 +11,7 @@
 #include "engine/device/Share.h"
 #include "engine/device/Vibration.h"
 #include "engine/net/WebClient.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -39,6 +40,7 @@ void resetEngine(uint32_t seed) {
     engine::Vibration::reset();
     engine::Share::reset();
     engine::Preferences::useMemory();
+    engine::Physics::reset();
     Zelkor::Console::resetSettings();
 }
 

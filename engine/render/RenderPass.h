@@ -1,0 +1,24 @@
+#pragma once
+// The render phase of the frame (phase 10) for the render facilities, run as one phase hook:
+// trails take their points, culling groups evaluate and report, then every active and enabled
+// camera, by depth, passes its image through its image effects. It runs after the UI's layout
+// pass (hook order HookOrder) and before the onGui calls that follow the hooks.
+
+namespace engine {
+
+class RenderPass {
+public:
+    // Order of the render hook within phase 10.
+    static constexpr int HookOrder = 100;
+
+    // Hooks the render phase of the current player, once per player (cameras, culling groups
+    // and trails call it when made). Without a player it does nothing.
+    static void attach();
+    // One render pass as the hook runs it.
+    static void run();
+    // Puts every render global back to its start state: screen size, shaders, render
+    // settings, the temporary render-target pool, the copy records and the label records.
+    static void reset();
+};
+
+}  // namespace engine
