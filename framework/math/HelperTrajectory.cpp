@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "engine/physics/Physics.h"
+
 namespace Zelkor {
 
-engine::Vector3 HelperTrajectory::gravity() {
-    // The engine's default gravity until the physics layer exposes its settable vector.
-    return {0.0f, -9.81f, 0.0f};
-}
+engine::Vector3 HelperTrajectory::gravity() { return engine::Physics::gravity(); }
 
 engine::Vector3 HelperTrajectory::GetVelocityWithAngleAndTarget(const engine::Transform& initialTransform,
                                                                 engine::Vector3 destinationPos, float angle) {

@@ -8,7 +8,7 @@
 
 namespace Zelkor {
 
-// Ballistic launch arithmetic under the physics gravity, all in single precision. Angles are in
+// Ballistic launch arithmetic under the physics engine's gravity, all in single precision. Angles are in
 // degrees. A target out of reach takes the square root of a negative number: the result is NaN.
 class HelperTrajectory {
 public:

@@ -1,12 +1,10 @@
 #include "framework/system/EngineHelper.h"
 
+#include "engine/render/ScreenSize.h"
+
 namespace Zelkor {
 
 namespace {
-// The engine's default portrait screen until its screen facility lands.
-constexpr float kScreenWidth = 1080.0f;
-constexpr float kScreenHeight = 1920.0f;
-
 void setLayerRecursive(engine::SceneObject& obj, int32_t layer) {
     obj.setLayer(layer);
     for (engine::SceneObject* child : obj.children()) setLayerRecursive(*child, layer);
@@ -29,7 +27,10 @@ void EngineHelper::setLayer(engine::SceneObject* obj, int32_t layer) {
     setLayerRecursive(*obj, layer);
 }
 
-bool EngineHelper::isIphoneX() { return isIphoneX(kScreenWidth, kScreenHeight); }
+bool EngineHelper::isIphoneX() {
+    return isIphoneX(static_cast<float>(engine::ScreenSize::width()),
+                     static_cast<float>(engine::ScreenSize::height()));
+}
 
 bool EngineHelper::isIphoneX(float screenWidth, float screenHeight) {
     return screenHeight > 0.0f && screenWidth / screenHeight < 0.5f;

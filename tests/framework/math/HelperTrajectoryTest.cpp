@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/core/math/Quaternion.h"
+#include "engine/physics/Physics.h"
 #include "tests/support/EngineTest.h"
 
 using engine::Vector3;
@@ -97,4 +98,12 @@ TEST_F(HelperTrajectoryTest, CastVelocityLandsOnTheTarget) {
     const float time = HelperTrajectory::TimeToReachTarget(v, 45.0f, 2.0f, 0.0f);
     const auto path = HelperTrajectory::GetTrajectoryPath(v, t.position(), 20, time);
     expectNear(path.back(), target, 1e-3f);
+}
+
+TEST_F(HelperTrajectoryTest, FollowsThePhysicsGravity) {
+    engine::Physics::setGravity(Vector3(0.0f, -20.0f, 0.0f));
+    const Vector3 tenUnits(0.0f, 6.0f, 8.0f);
+    EXPECT_NEAR(HelperTrajectory::TimeToReachApex(tenUnits, 30.0f), 5.0f / 20.0f, 1e-5f);
+    const auto path = HelperTrajectory::GetTrajectoryPath(Vector3::zero(), Vector3::zero(), 2, 1.0f);
+    expectNear(path[1], Vector3(0.0f, -10.0f, 0.0f));
 }

@@ -4,6 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenSize.h"
 #include "tests/support/EngineTest.h"
 
 using engine::Vector3;
@@ -14,12 +16,6 @@ class EngineHelperTest : public testing_support::EngineTest {};
 
 class Marker : public engine::Behaviour {};
 
-struct FakeCamera {
-    float fov = 60.0f;
-    float ratio = 0.5f;
-    float fieldOfView() const { return fov; }
-    float aspect() const { return ratio; }
-};
 }  // namespace
 
 TEST_F(EngineHelperTest, SetParentKeepsWorldPlacementThenResetsFlags) {
@@ -83,9 +79,11 @@ TEST_F(EngineHelperTest, NamedComponentAmongChildrenIncludingInactive) {
 }
 
 TEST_F(EngineHelperTest, HorizontalFovAndTallScreens) {
-    const FakeCamera camera;
-    EXPECT_FLOAT_EQ(EngineHelper::getHorizontalFov(&camera), 30.0f);
-    EXPECT_EQ(EngineHelper::getHorizontalFov(static_cast<const FakeCamera*>(nullptr)), 0.0f);
+    auto camera = makeObject("camera")->addComponent<engine::Camera>();
+    camera->setFieldOfView(60.0f);
+    camera->setAspect(0.5f);
+    EXPECT_FLOAT_EQ(EngineHelper::getHorizontalFov(camera.get()), 30.0f);
+    EXPECT_EQ(EngineHelper::getHorizontalFov(static_cast<const engine::Camera*>(nullptr)), 0.0f);
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_NE(errors()[0].find("camera is null"), std::string::npos);
 
@@ -93,5 +91,8 @@ TEST_F(EngineHelperTest, HorizontalFovAndTallScreens) {
     EXPECT_FALSE(EngineHelper::isIphoneX(1080.0f, 1920.0f));
     EXPECT_FALSE(EngineHelper::isIphoneX(1000.0f, 2000.0f));
     EXPECT_FALSE(EngineHelper::isIphoneX(100.0f, 0.0f));
-    EXPECT_FALSE(EngineHelper::isIphoneX());
+    EXPECT_FALSE(EngineHelper::isIphoneX());  // 1080 x 1920
+    engine::ScreenSize::set(1125, 2436);
+    EXPECT_TRUE(EngineHelper::isIphoneX());
+    engine::ScreenSize::reset();
 }
