@@ -1,5 +1,6 @@
 #include "tests/support/EngineReset.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -13,9 +14,11 @@
 #include "engine/net/WebClient.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/RenderPass.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "framework/console/Console.h"
 
 namespace testing_support {
@@ -23,7 +26,9 @@ namespace testing_support {
 void resetEngine(uint32_t seed) {
     // Routine frames first: they may hold Refs into the world, never the other way round.
     engine::RoutineScheduler::reset();
+    engine::Tweens::reset();
     engine::World::reset();
+    engine::AudioListener::reset();
     // No pending switch or asset work; the build list and loaders stay, like the templates.
     engine::SceneManager::reset();
     engine::Resources::reset();
@@ -41,6 +46,7 @@ void resetEngine(uint32_t seed) {
     engine::Share::reset();
     engine::Preferences::useMemory();
     engine::Physics::reset();
+    engine::RenderPass::reset();
     Zelkor::Console::resetSettings();
 }
 

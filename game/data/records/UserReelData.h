@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "engine/json/JsonField.h"
+#include "framework/serialize/SerializeData.h"
+#include "game/data/save/DataSerializerData.h"
+
+namespace tidewake {
+
+// Holder of the "Reel" record: the current reel row.
+class UserReelData : public DataSerializerData {
+public:
+    struct Data : Zelkor::SerializeData {
+        int32_t tableId = 0;
+
+        static constexpr auto jsonFields() {
+            return std::tuple{engine::jsonField("tableId", &Data::tableId)};
+        }
+    };
+};
+
+}  // namespace tidewake
