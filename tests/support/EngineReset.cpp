@@ -19,6 +19,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/console/Console.h"
 
 namespace testing_support {
@@ -28,6 +29,7 @@ void resetEngine(uint32_t seed) {
     engine::RoutineScheduler::reset();
     engine::Tweens::reset();
     engine::World::reset();
+    engine::UiSystem::reset();
     engine::AudioListener::reset();
     // No pending switch or asset work; the build list and loaders stay, like the templates.
     engine::SceneManager::reset();

@@ -1,0 +1,42 @@
+#pragma once
+// A list of live UI components of one kind in the order they woke (creation order for a tree
+// built at once). Entries read empty once their component is gone and are pruned on the way.
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+template <class T>
+class UiRegistry {
+public:
+    static void add(T& item) {
+        auto& list = items();
+        Ref<T> ref(&item);
+        if (std::find(list.begin(), list.end(), ref) == list.end()) list.push_back(ref);
+    }
+    static void remove(T& item) {
+        const Object* target = &item;
+        std::erase_if(items(), [target](const Ref<T>& r) {
+            const T* t = r.get();
+            return !t || static_cast<const Object*>(t) == target;
+        });
+    }
+    // The live entries, in order (a copy: callers may add and remove meanwhile).
+    static std::vector<Ref<T>> live() {
+        auto& list = items();
+        std::erase_if(list, [](const Ref<T>& r) { return !r.isValid(); });
+        return list;
+    }
+    static void clear() { items().clear(); }
+
+private:
+    static std::vector<Ref<T>>& items() {
+        static std::vector<Ref<T>> list;
+        return list;
+    }
+};
+
+}  // namespace engine
