@@ -1,6 +1,6 @@
 #include "framework/system/EngineHelper.h"
 
-#include "engine/render/ScreenSize.h"
+#include "engine/ui/Screen.h"
 
 namespace Zelkor {
 
@@ -28,8 +28,8 @@ void EngineHelper::setLayer(engine::SceneObject* obj, int32_t layer) {
 }
 
 bool EngineHelper::isIphoneX() {
-    return isIphoneX(static_cast<float>(engine::ScreenSize::width()),
-                     static_cast<float>(engine::ScreenSize::height()));
+    return isIphoneX(static_cast<float>(engine::Screen::width()),
+                     static_cast<float>(engine::Screen::height()));
 }
 
 bool EngineHelper::isIphoneX(float screenWidth, float screenHeight) {

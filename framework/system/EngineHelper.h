@@ -38,7 +38,7 @@ public:
             if (component->name() == goName) return component;
         return {};
     }
-    // Whether the screen is taller than twice its width.
+    // Whether the screen (engine::Screen) is taller than twice its width.
     static bool isIphoneX();
     // The same test for a screen of that size in pixels.
     static bool isIphoneX(float screenWidth, float screenHeight);

@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ScreenSize.h"
+#include "engine/ui/Screen.h"
 #include "tests/support/EngineTest.h"
 
 using engine::Vector3;
@@ -92,7 +92,6 @@ TEST_F(EngineHelperTest, HorizontalFovAndTallScreens) {
     EXPECT_FALSE(EngineHelper::isIphoneX(1000.0f, 2000.0f));
     EXPECT_FALSE(EngineHelper::isIphoneX(100.0f, 0.0f));
     EXPECT_FALSE(EngineHelper::isIphoneX());  // 1080 x 1920
-    engine::ScreenSize::set(1125, 2436);
+    engine::Screen::setSize(1125, 2436);
     EXPECT_TRUE(EngineHelper::isIphoneX());
-    engine::ScreenSize::reset();
 }
