@@ -21,6 +21,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/console/Console.h"
+#include "framework/math/SystemRandom.h"
 #include "framework/singleton/SingletonRegistry.h"
 
 namespace testing_support {
@@ -53,6 +54,7 @@ void resetEngine(uint32_t seed) {
     engine::Physics::reset();
     engine::RenderPass::reset();
     Zelkor::Console::resetSettings();
+    Zelkor::SystemRandom::reset();
 }
 
 }  // namespace testing_support
