@@ -5,6 +5,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
 #include "framework/console/Console.h"
+#include "framework/system/EngineHelper.h"
 
 namespace Zelkor {
 
@@ -18,9 +19,7 @@ void PutInOnCamera::initialize(engine::Ref<engine::Camera> camera, engine::Ref<e
     m_moveAccel = moveAccel;
     if (engine::Camera* c = camera.get()) {
         m_boundVerticalFov = c->fieldOfView() * 0.5f * horizontalFovBound;
-        // The horizontal field of view as the framework's engine helper counts it: the vertical
-        // one times the aspect ratio.
-        m_boundHorizontalFov = c->fieldOfView() * c->aspect() * 0.5f * horizontalFovBound;
+        m_boundHorizontalFov = EngineHelper::getHorizontalFov(c) * 0.5f * horizontalFovBound;
     }
 }
 
