@@ -12,10 +12,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/ScreenSize.h"
 #include "engine/render/Shader.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/UiCameraBridge.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -74,7 +74,6 @@ void RenderPass::run() {
 }
 
 void RenderPass::reset() {
-    ScreenSize::reset();
     Shader::reset();
     RenderSettings::reset();
     RenderTexture::resetPool();
