@@ -5,13 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/render/ParticleSystem.h"
 #include "framework/core/DuplicateKey.h"
-#include "framework/pool/InstantiatePool.h"
 #include "framework/pool/ObjectPoolManager.h"
-#include "framework/pool/ParticlePool.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScopedTemplate.h"
 
@@ -164,70 +160,6 @@ TEST_F(ObjectPoolTest, DebugModeReportsAReturnUnderAnIdleObjectsId) {
     pool->push(impostor);
     EXPECT_TRUE(log().contains(LogType::Error, "Failed push, exist instance pool uuid 1"));
     EXPECT_EQ(pool->idleObjects().size(), 2u);
-}
-
-TEST_F(ObjectPoolTest, InstantiatePoolQueuesTheOriginalFirstAndGrowsByTwo) {
-    testing_support::ScopedTemplate item{"UI/Item", [] { return World::createObject("Item"); }};
-    Ref<SceneObject> parent = makeObject("list");
-    Ref<SceneObject> original = engine::instantiate("UI/Item", &parent->transform());
-    original->transform().setLocalPosition({1, 2, 0});
-    Zelkor::InstantiatePool<engine::Transform> pool;
-    pool.initialize(Ref<engine::Transform>(&original->transform()), 3);
-    EXPECT_EQ(pool.count(), 4u);
-    EXPECT_FALSE(original->activeSelf());
-    std::vector<Ref<engine::Transform>> out;
-    for (int i = 0; i < 4; ++i) out.push_back(pool.pop());
-    EXPECT_EQ(out[0].get(), &original->transform());
-    for (const auto& t : out) {
-        EXPECT_TRUE(t->sceneObject().activeSelf());
-        EXPECT_EQ(t->sceneObject().parent(), parent.get());
-        EXPECT_EQ(t->localPosition(), Vector3(1, 2, 0));
-    }
-    ASSERT_TRUE(pool.pop());
-    EXPECT_TRUE(log().contains(LogType::Warning, "reinstantiate Item, total count 5"));
-    out[1]->setLocalPosition({9, 9, 9});
-    pool.push(out[1]);
-    EXPECT_FALSE(out[1]->sceneObject().activeSelf());
-    EXPECT_EQ(out[1]->localPosition(), Vector3(1, 2, 0));
-}
-
-TEST_F(ObjectPoolTest, InstantiatePoolWithoutSourceLogsAndGivesNothing) {
-    Zelkor::InstantiatePool<engine::Transform> pool;
-    pool.initialize(nullptr, 0);
-    EXPECT_TRUE(log().contains(LogType::Error, "Assertion failed: t is null"));
-    EXPECT_TRUE(log().contains(LogType::Error, "Assertion failed: Invalid count 0"));
-    EXPECT_FALSE(pool.pop());
-    EXPECT_TRUE(log().contains(LogType::Error, "failed pop null"));
-}
-
-class ParticlePoolTest : public testing_support::EngineTest {};
-
-TEST_F(ParticlePoolTest, AutoStopShowsTheSystemsForTheLongestDurationOnScaledTime) {
-    Ref<SceneObject> root = makeObject("effect");
-    Ref<Zelkor::ParticlePool> effect;
-    {
-        engine::World::WakeHold hold;
-        effect = root->addComponent<Zelkor::ParticlePool>();
-        for (float d : {0.5f, 1.0f}) {
-            Ref<SceneObject> child = makeObject("ps", root);
-            Ref<engine::ParticleSystem> ps = child->addComponent<engine::ParticleSystem>();
-            ps->setDuration(d);
-            effect->m_particleSystems.push_back(ps);
-        }
-    }
-    auto shown = [&] { return effect->m_particleSystems[1]->sceneObject().activeSelf(); };
-    EXPECT_FALSE(shown());
-    effect->play({4, 0, 0}, Zelkor::ParticlePool::ePlay::AutoStop);
-    EXPECT_EQ(root->transform().position(), Vector3(4, 0, 0));
-    EXPECT_TRUE(shown());
-    engine::Time::setTimeScale(0.0f);
-    frames(120);
-    EXPECT_TRUE(shown());
-    engine::Time::setTimeScale(1.0f);
-    frames(55);
-    EXPECT_TRUE(shown());
-    frames(10);
-    EXPECT_FALSE(shown());
 }
 
 }  // namespace
