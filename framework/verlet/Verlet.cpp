@@ -1,0 +1,70 @@
+#include "framework/verlet/Verlet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "framework/verlet/DistanceConstraint.h"
+#include "framework/verlet/PinConstraint.h"
+
+namespace Zelkor {
+
+namespace {
+// A link contracts by at most stiffness * deltaTime / passes of its length per pass; past 1 the
+// pass overshoots and the rope diverges to infinity. Half of that keeps a margin for the chain.
+constexpr double MaxContraction = 0.5;
+constexpr int32_t MaxSubSteps = 4096;
+}  // namespace
+
+void Verlet::SetStiffness(float stiffness) {
+    for (const auto& c : constraints)
+        if (c && typeid(*c) == typeid(DistanceConstraint))
+            static_cast<DistanceConstraint&>(*c).stiffness = stiffness;
+}
+
+int32_t Verlet::subStepCount(float deltaTime) const {
+    float stiffest = 0.0f;
+    for (const auto& c : constraints)
+        if (auto* d = dynamic_cast<const DistanceConstraint*>(c.get()))
+            stiffest = std::max(stiffest, std::fabs(d->stiffness));
+    const double contraction =
+        static_cast<double>(stiffest) * static_cast<double>(deltaTime) / static_cast<double>(RelaxPasses);
+    if (!(contraction > MaxContraction)) return 1;  // also NaN and non-positive steps
+    const double needed = std::ceil(contraction / MaxContraction);
+    return needed >= MaxSubSteps ? MaxSubSteps : static_cast<int32_t>(needed);
+}
+
+void Verlet::ForceUpdate(float deltaTime) {
+    // Sorted once per call: every pass relaxes the links first, then the pins.
+    m_distances.clear();
+    m_pins.clear();
+    for (const auto& c : constraints) {
+        if (auto* d = dynamic_cast<DistanceConstraint*>(c.get())) m_distances.push_back(d);
+        if (auto* pin = dynamic_cast<PinConstraint*>(c.get())) m_pins.push_back(pin);
+    }
+    const int32_t n = subStepCount(deltaTime);
+    const float h = deltaTime / static_cast<float>(n);
+    for (int32_t i = 0; i < n; ++i) step(h);
+}
+
+void Verlet::step(float deltaTime) {
+    for (const auto& p : particles) {
+        if (!p) continue;
+        const engine::Vector3 velocity = (p->pos - p->lastPos) * m_friction;
+        p->lastPos = p->pos;
+        p->pos = p->pos + m_gravity * deltaTime;
+        p->pos = p->pos + velocity * deltaTime;
+    }
+    const float stepCoef = 1.0f / static_cast<float>(RelaxPasses);
+    for (int32_t pass = 0; pass < RelaxPasses; ++pass) {
+        for (DistanceConstraint* d : m_distances) d->Relax(deltaTime, stepCoef);
+        for (PinConstraint* pin : m_pins) pin->Relax(deltaTime, stepCoef);
+    }
+}
+
+void Verlet::Dispose() {
+    particles.clear();
+    constraints.clear();
+}
+
+}  // namespace Zelkor

@@ -1,0 +1,137 @@
+#include "framework/effect/ItemGainEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/core/math/Quaternion.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+using engine::Vector3;
+using engine::World;
+using Zelkor::ItemGainEvent;
+
+// Goes inactive when handed back and counts it.
+class Icon : public Zelkor::BasePool {
+public:
+    int returned = 0;
+
+protected:
+    void pushPool() override {
+        ++returned;
+        sceneObject().setActive(false);
+    }
+};
+
+// Makes tilted icons, records the destination's scale at each landing.
+class TestGain : public ItemGainEvent {
+public:
+    std::vector<Ref<Icon>> icons;
+    std::vector<float> scaleAtDone;
+
+protected:
+    Ref<Zelkor::BasePool> createItemObject(int32_t, const std::string&) override {
+        m_delayRange = {0.0f, 0.0f};
+        Ref<Icon> icon = World::createObject("icon")->addComponent<Icon>();
+        icon->transform().setRotation(engine::Quaternion::euler(0, 0, 30));
+        icons.push_back(icon);
+        return icon;
+    }
+    void doneMove() override {
+        scaleAtDone.push_back(m_data.destObject ? m_data.destObject->transform().localScale().x : -1.0f);
+        ItemGainEvent::doneMove();
+    }
+};
+
+class ItemGainEventTest : public testing_support::EngineTest {
+protected:
+    ItemGainEvent::Data data(int count, Vector3 dest = {3, 0, 0}) {
+        start = makeObject("start");
+        destination = makeObject("dest");
+        destination->transform().setPosition(dest);
+        ItemGainEvent::Data d;
+        d.startObject = start;
+        d.destObject = destination;
+        d.moveSpeed = 30.0f;
+        d.eventCount = count;
+        return d;
+    }
+    Ref<SceneObject> start, destination;
+    int done = 0;
+};
+
+TEST_F(ItemGainEventTest, IconsLandOnTheDestinationWhichPopsAndTheEffectDestroysItself) {
+    Ref<TestGain> effect = ItemGainEvent::create<TestGain>(data(3), [&] { ++done; });
+    EXPECT_EQ(effect->sceneObject().name(), "ItemGainEvent");
+    float peak = 1.0f;
+    for (int i = 0; i < 120 && effect; ++i) {
+        frames(1);
+        peak = std::max(peak, destination->transform().localScale().x);
+    }
+    EXPECT_FALSE(effect);
+    EXPECT_EQ(done, 3);
+    EXPECT_NEAR(peak, 1.2f, 1e-4f);
+    EXPECT_FLOAT_EQ(destination->transform().localScale().x, 1.0f);
+}
+
+TEST_F(ItemGainEventTest, FlightFollowsTheCurveToTheDestinationWithoutSpinning) {
+    Ref<TestGain> effect = ItemGainEvent::create<TestGain>(data(1), [&] { ++done; });
+    std::vector<Ref<Icon>> icons;
+    for (int i = 0; i < 120 && effect; ++i) {
+        frames(1);
+        if (icons.empty() && !effect->icons.empty()) icons = effect->icons;
+        if (!icons.empty() && icons[0]->sceneObject().activeSelf()) {
+            EXPECT_NEAR(icons[0]->transform().eulerAngles().z, 30.0f, 1e-3f);
+        }
+    }
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0]->transform().position(), Vector3(3, 0, 0));
+    EXPECT_EQ(icons[0]->returned, 1);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(ItemGainEventTest, DoneRunsBeforeThePopAndADestroyedDestinationIsSkipped) {
+    Ref<TestGain> effect = ItemGainEvent::create<TestGain>(data(2), [&] { ++done; });
+    while (effect && effect->scaleAtDone.empty()) frames(1);
+    ASSERT_FALSE(effect->scaleAtDone.empty());
+    EXPECT_FLOAT_EQ(effect->scaleAtDone[0], 1.0f);
+    World::destroy(destination);
+    for (int i = 0; i < 60 && effect; ++i) frames(1);
+    EXPECT_FALSE(effect);
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(exceptions().empty());
+}
+
+TEST_F(ItemGainEventTest, WithoutIconsEachFlightStillReportsDone) {
+    Ref<ItemGainEvent> effect = ItemGainEvent::create<ItemGainEvent>(data(3), [&] { ++done; });
+    frames(20);
+    EXPECT_EQ(done, 3);
+    EXPECT_FALSE(effect);
+
+    Ref<ItemGainEvent> none = ItemGainEvent::create<ItemGainEvent>(data(0), [&] { ++done; });
+    frames(1);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(done, 3);
+}
+
+TEST_F(ItemGainEventTest, StoppedTimeHoldsTheStartDelay) {
+    engine::Time::setTimeScale(0.0f);
+    Ref<TestGain> effect = ItemGainEvent::create<TestGain>(data(1, {0, 0, 0}), [&] { ++done; });
+    frames(30);
+    EXPECT_EQ(done, 0);
+    engine::Time::setTimeScale(1.0f);
+    // Start and destination at one point: the icon lands in its first step.
+    for (int i = 0; i < 20 && done == 0; ++i) frames(1);
+    EXPECT_EQ(done, 1);
+    ASSERT_EQ(effect->icons.size(), 1u);
+    EXPECT_EQ(effect->icons[0]->transform().position(), Vector3::zero());
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "framework/verlet/VerletLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/render/LineRenderer.h"
+#include "framework/verlet/DistanceConstraint.h"
+#include "framework/verlet/PinConstraint.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::LogType;
+using engine::Ref;
+using engine::Vector3;
+using Zelkor::DistanceConstraint;
+using Zelkor::PinConstraint;
+using Zelkor::Verlet;
+using Zelkor::VerletParticle;
+
+// A line built like the fishing line: count points at spacing along -z from the start.
+class TestLine : public Zelkor::VerletLine {
+public:
+    float stiffness = 100.0f;
+    int count = 20;
+    Vector3 endPin{1.5f, -2.0f, 0.0f};
+    using VerletLine::createVerlet;
+
+protected:
+    void createVerlet(Vector3 startPosition) override {
+        std::vector<Vector3> positions;
+        for (int i = 0; i < count; ++i) positions.push_back(startPosition + Vector3(0, 0, -1) * (0.1f * i));
+        createVerlet(stiffness, {0.0f, -9.8f, 0.0f}, 0.99f, positions);
+    }
+    void updateStartEnd() override {
+        if (end()) end()->pos = endPin;
+    }
+};
+
+bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+class VerletLineTest : public testing_support::EngineTest {
+protected:
+    Ref<TestLine> makeLine(float stiffness, int count = 20) {
+        Ref<engine::SceneObject> o = makeObject("line");
+        o->addComponent<engine::LineRenderer>();
+        Ref<TestLine> line = o->addComponent<TestLine>();
+        line->stiffness = stiffness;
+        line->count = count;
+        line->initialize(Vector3::zero(), engine::Color::white());
+        return line;
+    }
+};
+
+TEST_F(VerletLineTest, ChainHasPinsAtBothEndsAndSquaredSpacings) {
+    Verlet fresh;
+    EXPECT_EQ(fresh.Gravity(), Vector3(0, 0.2f, 0));
+    EXPECT_FLOAT_EQ(fresh.Friction(), 0.99f);
+
+    Ref<TestLine> line = makeLine(100.0f, 4);
+    Verlet& v = line->verlet();
+    ASSERT_EQ(v.particles.size(), 4u);
+    ASSERT_EQ(v.constraints.size(), 5u);
+    EXPECT_EQ(line->start()->a, v.particles.front());
+    EXPECT_EQ(line->end()->a, v.particles.back());
+    for (std::size_t i = 1; i < 4; ++i) {
+        auto* d = dynamic_cast<DistanceConstraint*>(v.constraints[i].get());
+        ASSERT_NE(d, nullptr);
+        EXPECT_NEAR(d->distance, 0.01f, 1e-6f);
+    }
+    v.SetStiffness(500.0f);
+    EXPECT_FLOAT_EQ(dynamic_cast<DistanceConstraint&>(*v.constraints[1]).stiffness, 500.0f);
+    EXPECT_EQ(line->getComponent<engine::LineRenderer>()->positionCount(), 4);
+
+    Ref<TestLine> single = makeLine(100.0f, 1);
+    ASSERT_EQ(single->verlet().constraints.size(), 2u);
+    EXPECT_EQ(single->start()->a, single->end()->a);
+}
+
+TEST_F(VerletLineTest, ZeroStepOnlyMovesPinnedParticlesOntoTheirPins) {
+    Verlet v;
+    auto a = std::make_shared<VerletParticle>(Vector3(0, 0, 0));
+    auto b = std::make_shared<VerletParticle>(Vector3(0.1f, 0, 0));
+    a->lastPos = {-1, 0, 0};
+    v.particles = {a, b};
+    auto pin = std::make_shared<PinConstraint>(a);
+    v.constraints = {pin, std::make_shared<DistanceConstraint>(b, a, 500.0f)};
+    pin->pos = {0, 1, 0};
+    v.ForceUpdate(0.0f);
+    EXPECT_EQ(a->pos, Vector3(0, 1, 0));
+    EXPECT_EQ(a->lastPos, Vector3(0, 0, 0));
+    EXPECT_EQ(b->pos, Vector3(0.1f, 0, 0));
+}
+
+TEST_F(VerletLineTest, RefusedAndCoincidentLinksLeaveTheRopeFinite) {
+    auto p = std::make_shared<VerletParticle>(Vector3(1, 1, 1));
+    DistanceConstraint self(p, p, 100.0f);
+    EXPECT_TRUE(log().contains(LogType::Normal, "Can't constrain a particle to itself!"));
+    self.Relax(0.1f, 1.0f / 60.0f);
+    EXPECT_EQ(p->pos, Vector3(1, 1, 1));
+
+    auto q = std::make_shared<VerletParticle>(Vector3(1, 1, 1));
+    DistanceConstraint together(p, q, 100.0f, 0.01f);
+    together.Relax(0.1f, 1.0f / 60.0f);
+    EXPECT_TRUE(finite(p->pos) && finite(q->pos));
+}
+
+TEST_F(VerletLineTest, TightLineKeepsItsPinsAndStaysFiniteThroughLongSteps) {
+    Ref<TestLine> line = makeLine(500.0f);
+    Verlet& v = line->verlet();
+    EXPECT_EQ(v.subStepCount(1.0f / 60.0f), 1);
+    EXPECT_GT(v.subStepCount(0.2f), 1);
+    line->end()->pos = line->endPin;
+    for (int i = 0; i < 30; ++i) {
+        v.ForceUpdate(0.2f);
+        for (const auto& p : v.particles) {
+            ASSERT_TRUE(finite(p->pos)) << "step " << i;
+            ASSERT_LT(p->pos.magnitude(), 100.0f) << "step " << i;
+        }
+    }
+    EXPECT_EQ(v.particles.front()->pos, Vector3::zero());
+    EXPECT_EQ(v.particles.back()->pos, line->endPin);
+}
+
+TEST_F(VerletLineTest, UpdateCopiesTheParticlesToTheLineInOrder) {
+    Ref<TestLine> line = makeLine(100.0f, 5);
+    frames(1);
+    line->update();
+    const auto& drawn = line->getComponent<engine::LineRenderer>()->positions();
+    ASSERT_EQ(drawn.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(drawn[i], line->verlet().particles[i]->pos);
+    EXPECT_EQ(drawn.back(), line->endPin);
+    EXPECT_EQ(drawn.front(), Vector3::zero());
+
+    line->remove(line->end());
+    EXPECT_EQ(line->verlet().constraints.size(), 5u);
+    line->createVerlet(100.0f, {}, 0.99f, {});
+    EXPECT_TRUE(log().contains(LogType::Error, "Assertion failed: positions is empty"));
+    EXPECT_TRUE(line->verlet().particles.empty());
+    line->update();  // nothing to step or draw
+    line->Dispose();
+    EXPECT_TRUE(exceptions().empty());
+}
+
+}  // namespace
