@@ -1,6 +1,13 @@
 #include "app/HeadlessRun.h"
 
 #include <cmath>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/device/Application.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneServices.h"
 
 namespace tidewake {
 
@@ -21,6 +28,23 @@ int64_t HeadlessRun::run(engine::Player& player, const AppOptions& options) {
         ++ran;
     }
     return ran;
+}
+
+int HeadlessRun::play(const AppOptions& options) {
+    if (!options.dataFolder.empty()) engine::Application::setPersistentDataPath(options.dataFolder);
+    const std::filesystem::path data = engine::Application::persistentDataPath();
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (!engine::Preferences::open(data)) {
+        engine::Log::error("tidewake: cannot open the preference store in " + data.string());
+        return 1;
+    }
+    engine::Player player;
+    engine::SceneServices::attach(player);
+    engine::SceneManager::loadScene(0);
+    run(player, options);
+    player.quit();
+    return 0;
 }
 
 }  // namespace tidewake

@@ -13,6 +13,10 @@ public:
     // Runs the player with the options' frame time; returns the number of frames run. Stops
     // early when the application quits.
     static int64_t run(engine::Player& player, const AppOptions& options);
+    // Plays the game: opens the preference store in the data folder, loads the first scene of
+    // the build list and runs the player; quits it at the end (committing the preferences).
+    // Returns the process exit code: 0, or 1 when the store cannot be opened.
+    static int play(const AppOptions& options);
 };
 
 }  // namespace tidewake

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,8 +23,10 @@ int main(int argc, char** argv) {
     }
     // Without the option, assets come from "Resources" next to the executable.
     if (!options->resourcesFolder.empty()) engine::Resources::setRoot(options->resourcesFolder);
-    // The build list is registered by the scene layer; until it has scenes there is nothing to
-    // play (HeadlessRun drives the player once there is).
-    std::puts("tidewake: no scenes are registered in the build list");
-    return 0;
+    // The build list is registered by the content layer; without scenes there is nothing to play.
+    if (engine::SceneManager::sceneCountInBuildSettings() == 0) {
+        std::puts("tidewake: no scenes are registered in the build list");
+        return 0;
+    }
+    return tidewake::HeadlessRun::play(*options);
 }

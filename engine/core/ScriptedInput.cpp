@@ -19,14 +19,14 @@ void ScriptedInput::pointerDown(Vector2 position) {
     Step& s = at(0);
     s.pointer = position;
     s.keys.push_back({KeyCode::Mouse0, true});
-    s.touchDown = position;
+    s.touchEdges.push_back({true, position});
 }
 
 void ScriptedInput::pointerUp(Vector2 position) {
     Step& s = at(0);
     s.pointer = position;
     s.keys.push_back({KeyCode::Mouse0, false});
-    s.touchUp = position;
+    s.touchEdges.push_back({false, position});
 }
 
 void ScriptedInput::click(Vector2 position) {
@@ -34,7 +34,7 @@ void ScriptedInput::click(Vector2 position) {
     Step& s = at(1);
     s.pointer = position;
     s.keys.push_back({KeyCode::Mouse0, false});
-    s.touchUp = position;
+    s.touchEdges.push_back({false, position});
 }
 
 void ScriptedInput::poll(InputFrame& frame) {
@@ -45,20 +45,34 @@ void ScriptedInput::poll(InputFrame& frame) {
     }
     frame.keyEvents = std::move(step.keys);
     frame.pointerPosition = step.pointer;
-    // Touch 0 follows the pointer: began, stationary/moved while held, ended.
-    if (m_touch && (m_touch->phase == TouchPhase::Ended || m_touch->phase == TouchPhase::Canceled))
-        m_touch.reset();
-    if (step.touchDown && !m_touch) {
-        m_touch = Touch{0, *step.touchDown, {}, TouchPhase::Began};
-    } else if (m_touch) {
-        Vector2 to = step.touchUp ? *step.touchUp : (step.pointer ? *step.pointer : m_touch->position);
+    // Touch 0 follows the pointer: began, stationary/moved while held, ended. The edges apply in
+    // order, like the key events: a down while held and an up while not held change nothing.
+    bool began = false, ended = false;
+    for (const TouchEdge& edge : step.touchEdges) {
+        if (edge.down) {
+            if (m_touch) continue;
+            m_touch = Touch{0, edge.position, {}, TouchPhase::Began};
+            began = true;
+        } else if (m_touch) {
+            if (began) frame.touches.push_back(*m_touch);
+            m_touch->deltaPosition = edge.position - m_touch->position;
+            m_touch->position = edge.position;
+            m_touch->phase = TouchPhase::Ended;
+            frame.touches.push_back(*m_touch);
+            m_touch.reset();
+            began = false;
+            ended = true;
+        }
+    }
+    if (!m_touch) return;
+    if (!began && !ended) {
+        // Held from an earlier frame: it moves with the pointer.
+        const Vector2 to = step.pointer ? *step.pointer : m_touch->position;
         m_touch->deltaPosition = to - m_touch->position;
         m_touch->position = to;
-        m_touch->phase =
-            step.touchUp ? TouchPhase::Ended
-                         : (m_touch->deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved);
+        m_touch->phase = m_touch->deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved;
     }
-    if (m_touch) frame.touches.push_back(*m_touch);
+    frame.touches.push_back(*m_touch);
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 // An input source driven by code (tests, the autoplay): what is asked for before a frame shows
 // in that frame's poll; a tap shows its press in one frame and its release in the next.
+// Touch 0 follows pointer button 0. Pointer edges asked for one frame apply in the order asked:
+// a down and an up in one frame show touch 0 twice in that frame (Began, then Ended), so both
+// edges are seen and nothing stays held.
 
 #include <deque>
 #include <map>
@@ -31,15 +34,19 @@ public:
     void poll(InputFrame& frame) override;
 
 private:
+    struct TouchEdge {
+        bool down = false;
+        Vector2 position;
+    };
     struct Step {
         std::vector<KeyEvent> keys;
         std::optional<Vector2> pointer;
-        std::optional<Vector2> touchDown, touchUp;
+        std::vector<TouchEdge> touchEdges;  // in the order asked
     };
     Step& at(size_t frameOffset);
 
-    std::deque<Step> m_steps;  // front: what the next poll delivers
-    std::optional<Touch> m_touch;
+    std::deque<Step> m_steps;      // front: what the next poll delivers
+    std::optional<Touch> m_touch;  // touch 0 while held
 };
 
 }  // namespace engine

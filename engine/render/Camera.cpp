@@ -10,7 +10,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/ScreenSize.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -43,13 +43,12 @@ float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }
 
-int32_t Camera::pixelWidth() const { return pixels(m_rect.width, ScreenSize::width()); }
-int32_t Camera::pixelHeight() const { return pixels(m_rect.height, ScreenSize::height()); }
+int32_t Camera::pixelWidth() const { return pixels(m_rect.width, Screen::width()); }
+int32_t Camera::pixelHeight() const { return pixels(m_rect.height, Screen::height()); }
 
 Rect Camera::pixelRect() const {
-    return {m_rect.x * static_cast<float>(ScreenSize::width()),
-            m_rect.y * static_cast<float>(ScreenSize::height()), static_cast<float>(pixelWidth()),
-            static_cast<float>(pixelHeight())};
+    return {m_rect.x * static_cast<float>(Screen::width()), m_rect.y * static_cast<float>(Screen::height()),
+            static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())};
 }
 
 Vector2 Camera::halfExtentsAt(float distance) const {

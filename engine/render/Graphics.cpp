@@ -1,6 +1,6 @@
 #include "engine/render/Graphics.h"
 
-#include "engine/render/ScreenSize.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -30,8 +30,8 @@ void Graphics::blit(const RenderTexture* source, RenderTexture* destination, con
         r.destinationHeight = destination->height();
         ++destination->m_writes;
     } else {
-        r.destinationWidth = ScreenSize::width();
-        r.destinationHeight = ScreenSize::height();
+        r.destinationWidth = Screen::width();
+        r.destinationHeight = Screen::height();
         ++state().screenWrites;
     }
     if (material) {

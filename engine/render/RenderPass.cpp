@@ -12,9 +12,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/ScreenSize.h"
 #include "engine/render/Shader.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/UiCameraBridge.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ Attachment& attachment() {
 }  // namespace
 
 void RenderPass::attach() {
+    // The UI's camera conversions go in whenever a camera appears (a UI reset removes them).
+    UiCameraBridge::install();
     Player* player = Player::current();
     if (!player) return;
     Attachment& a = attachment();
@@ -50,6 +53,7 @@ void RenderPass::attach() {
 
 void RenderPass::run() {
     Graphics::clearBlits();
+    UiCameraBridge::followCameras();
     // Copies of the lists: a callback may create or destroy trails, groups and cameras.
     std::vector<TrailRenderer*> trails = TrailRenderer::all();
     for (TrailRenderer* t : trails)
@@ -70,7 +74,6 @@ void RenderPass::run() {
 }
 
 void RenderPass::reset() {
-    ScreenSize::reset();
     Shader::reset();
     RenderSettings::reset();
     RenderTexture::resetPool();

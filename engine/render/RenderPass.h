@@ -1,8 +1,9 @@
 #pragma once
 // The render phase of the frame (phase 10) for the render facilities, run as one phase hook:
-// trails take their points, culling groups evaluate and report, then every active and enabled
-// camera, by depth, passes its image through its image effects. It runs after the UI's layout
-// pass (hook order HookOrder) and before the onGui calls that follow the hooks.
+// screen-space-camera canvases move in front of their cameras, trails take their points,
+// culling groups evaluate and report, then every active and enabled camera, by depth, passes its
+// image through its image effects. It runs after the UI's layout pass (hook order HookOrder) and
+// before the onGui calls that follow the hooks.
 
 namespace engine {
 
@@ -12,7 +13,8 @@ public:
     static constexpr int HookOrder = 100;
 
     // Hooks the render phase of the current player, once per player (cameras, culling groups
-    // and trails call it when made). Without a player it does nothing.
+    // and trails call it when made), and installs the UI's camera conversions. Without a player
+    // it hooks nothing.
     static void attach();
     // One render pass as the hook runs it.
     static void run();

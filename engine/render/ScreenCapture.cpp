@@ -5,16 +5,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
-#include "engine/render/ScreenSize.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
 std::shared_ptr<Texture2D> ScreenCapture::captureScreenshotAsTexture() {
     auto texture =
-        std::make_shared<Texture2D>(ScreenSize::width(), ScreenSize::height(), TextureFormat::RGBA32, false);
+        std::make_shared<Texture2D>(Screen::width(), Screen::height(), TextureFormat::RGBA32, false);
     texture->readPixels(
-        Rect(0.0f, 0.0f, static_cast<float>(ScreenSize::width()), static_cast<float>(ScreenSize::height())),
-        0, 0);
+        Rect(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())), 0, 0);
     texture->apply();
     return texture;
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/ScreenSize.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -94,7 +94,7 @@ void Texture2D::apply(bool updateMipmaps, bool makeNoLongerReadable) {
 void Texture2D::readPixels(Rect source, int32_t destX, int32_t destY) {
     const int64_t rx = pixelCoord(source.x, false), ry = pixelCoord(source.y, false);
     const int64_t rw = pixelCoord(source.width, true), rh = pixelCoord(source.height, true);
-    const int64_t sw = ScreenSize::width(), sh = ScreenSize::height();
+    const int64_t sw = Screen::width(), sh = Screen::height();
     if (rx < 0 || ry < 0 || rx + rw > sw || ry + rh > sh)
         Log::error(
             "Texture2D::readPixels: the rectangle reaches outside the screen; only the part inside is read");

@@ -11,6 +11,8 @@
 
 #include <coroutine>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
@@ -70,6 +72,15 @@ inline SecondsWait seconds(float s) { return {s, false}; }
 // Waits s seconds of unscaled time (at least one frame); runs while the time scale is 0.
 inline SecondsWait realtimeSeconds(float s) { return {s, true}; }
 // Waits until pred() holds; no pause when it already does.
-inline UntilWait until(std::function<bool()> pred) { return {std::move(pred)}; }
+//
+// g++ 12 destroys a temporary of a co_await expression twice when the routine resumes, so a
+// predicate that owns something (a lambda capturing a shared_ptr or a string by value) must be a
+// named local: `auto ready = [p] { ... }; co_await engine::until(ready);`. Such a temporary is
+// refused at compile time; lambdas capturing by reference are trivially destructible and fine.
+template <class F>
+requires std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>> UntilWait
+until(F&& pred) {
+    return {std::function<bool()>(std::forward<F>(pred))};
+}
 
 }  // namespace engine

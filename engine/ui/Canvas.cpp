@@ -92,7 +92,9 @@ void Canvas::fitToScreen() {
     if (placed) {
         // The canvas faces its camera; canvas units scale to world units.
         const float s = placed->worldUnitsPerCanvasUnit;
-        rt->setPosition(placed->position);
+        // The placement is the rectangle's centre; the transform sits at the pivot.
+        const Vector2 off = Vector2::scale(rt->pivot() - Vector2{0.5f, 0.5f}, screen / factor) * s;
+        rt->setPosition(placed->position + placed->rotation * Vector3{off.x, off.y, 0.0f});
         rt->setRotation(placed->rotation);
         rt->setLocalScale({s, s, s});
         return;

@@ -18,7 +18,7 @@ class Camera;
 
 // World placement of a canvas root in front of its camera.
 struct CanvasPlacement {
-    Vector3 position;
+    Vector3 position;  // the centre of the canvas rectangle
     Quaternion rotation = Quaternion::identity();
     float worldUnitsPerCanvasUnit = 1.0f;
 };

@@ -16,9 +16,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "framework/console/Console.h"
+#include "framework/core/DuplicateKey.h"
 #include "framework/table/ITable.h"
 #include "framework/table/TableRow.h"
-#include "framework/table/TableSupport.h"
 #include "framework/table/TableText.h"
 
 namespace Zelkor {
@@ -36,7 +36,7 @@ public:
 
     // Loads the text resource at filename (see TableText for the format). A missing resource
     // asserts and leaves the table without rows, loadDone not run. A duplicate id throws
-    // TableDuplicateKey and a short line std::out_of_range: the rows read so far stay and
+    // DuplicateKey and a short line std::out_of_range: the rows read so far stay and
     // loadDone does not run.
     void load(std::string_view filename, std::string_view cryptoIv, std::string_view cryptoKey) override {
         Console::assert_(!filename.empty());
@@ -140,7 +140,7 @@ protected:
 private:
     void add(std::shared_ptr<T> row) {
         const int32_t id = row->id();
-        if (m_index.contains(id)) throw TableDuplicateKey(std::to_string(id));
+        if (m_index.contains(id)) throw DuplicateKey(std::to_string(id));
         m_index.emplace(id, m_rows.size());
         m_rows.emplace_back(id, std::move(row));
     }

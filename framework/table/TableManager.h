@@ -11,9 +11,10 @@
 
 #include "engine/text/Formatter.h"
 #include "framework/console/Console.h"
+#include "framework/core/DuplicateKey.h"
+#include "framework/singleton/PlainSingleton.h"
 #include "framework/table/ITable.h"
 #include "framework/table/KeyNotFound.h"
-#include "framework/table/TableSupport.h"
 
 namespace Zelkor {
 
@@ -24,7 +25,7 @@ namespace Zelkor {
 //         void load() override { load<FishTable>(1, "Table/FishTable", iv, key); ... }
 //     };
 template <class T>
-class TableManager : public TablePlainSingleton<T> {
+class TableManager : public PlainSingleton<T> {
 public:
     using LoadingCallback = std::function<void()>;
 
@@ -61,14 +62,14 @@ protected:
     // Registers the tables; empty here.
     virtual void load() {}
     // Makes a TTable, loads it and registers it under key, then runs the loading callback. A
-    // load that throws leaves nothing registered; a key already used throws TableDuplicateKey
+    // load that throws leaves nothing registered; a key already used throws DuplicateKey
     // and the new table is dropped.
     template <class TTable>
     requires std::derived_from<TTable, ITable>
     void load(int32_t key, std::string_view filename, std::string_view cryptoIv, std::string_view cryptoKey) {
         auto table = std::make_unique<TTable>();
         table->load(filename, cryptoIv, cryptoKey);
-        if (m_tables.contains(key)) throw TableDuplicateKey(std::to_string(key));
+        if (m_tables.contains(key)) throw DuplicateKey(std::to_string(key));
         m_tables.emplace(key, std::move(table));
         if (m_loadingCallback) m_loadingCallback();
     }

@@ -22,6 +22,7 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/console/Console.h"
 #include "framework/math/SystemRandom.h"
+#include "framework/singleton/SingletonRegistry.h"
 
 namespace testing_support {
 
@@ -35,6 +36,8 @@ void resetEngine(uint32_t seed) {
     // No pending switch or asset work; the build list and loaders stay, like the templates.
     engine::SceneManager::reset();
     engine::Resources::reset();
+    // Singletons after the world: their registrations read empty, their plain objects go.
+    Zelkor::SingletonRegistry::resetAll();
     engine::Time::reset();
     engine::Input::reset();
     engine::Random::setSeed(seed);

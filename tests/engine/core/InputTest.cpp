@@ -49,3 +49,48 @@ TEST_F(InputTest, ClickMovesThePointerAndTouchZero) {
     EXPECT_EQ(Input::getTouch(0).fingerId, 0);
     EXPECT_TRUE(log().contains(engine::LogType::Error, "touch 0"));
 }
+
+TEST_F(InputTest, PointerDownAndUpInOneFrameBeginAndEndTouchZeroInThatFrame) {
+    input().pointerDown({10, 20});
+    input().pointerUp({30, 40});
+    frames(1);
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+    EXPECT_FALSE(Input::getMouseButton(0));
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::getTouch(0).phase, engine::TouchPhase::Began);
+    EXPECT_EQ(Input::getTouch(0).position, (engine::Vector2{10, 20}));
+    EXPECT_EQ(Input::getTouch(1).phase, engine::TouchPhase::Ended);
+    EXPECT_EQ(Input::getTouch(1).position, (engine::Vector2{30, 40}));
+    EXPECT_EQ(Input::getTouch(1).deltaPosition, (engine::Vector2{20, 20}));
+    frames(2);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::getMouseButton(0));
+
+    // Nothing was left held: the next press begins a fresh touch, held until its release.
+    input().pointerDown({5, 5});
+    frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, engine::TouchPhase::Began);
+    input().movePointer({6, 5});
+    frames(1);
+    EXPECT_EQ(Input::getTouch(0).phase, engine::TouchPhase::Moved);
+    frames(1);
+    EXPECT_EQ(Input::getTouch(0).phase, engine::TouchPhase::Stationary);
+
+    // Held, then an up and a down in one frame: the touch ends and a new one begins.
+    input().pointerUp({6, 5});
+    input().pointerDown({50, 60});
+    frames(1);
+    EXPECT_TRUE(Input::getMouseButton(0));
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::getTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_EQ(Input::getTouch(1).phase, engine::TouchPhase::Began);
+    EXPECT_EQ(Input::getTouch(1).position, (engine::Vector2{50, 60}));
+    input().pointerUp({50, 60});
+    frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, engine::TouchPhase::Ended);
+    frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+}

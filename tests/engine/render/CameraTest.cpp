@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "engine/render/ScreenSize.h"
+#include "engine/ui/Screen.h"
 #include "tests/engine/render/RenderTest.h"
 
 using engine::Camera;
-using engine::ScreenSize;
+using engine::Screen;
 using engine::Vector3;
 
 namespace {
@@ -24,7 +24,7 @@ void expectNear(Vector3 a, Vector3 b, const char* what) {
 }  // namespace
 
 TEST_F(CameraTest, OrthographicConversionsFollowSizeAspectAndPosition) {
-    ScreenSize::set(1000, 2000);
+    Screen::setSize(1000, 2000);
     auto cam = makeCamera(5.0f, 2.0f, 3.0f);  // sees x in [-0.5, 4.5], y in [-2, 8]
     EXPECT_FLOAT_EQ(cam->aspect(), 0.5f);
     struct Case {
@@ -54,7 +54,7 @@ TEST_F(CameraTest, OrthographicConversionsFollowSizeAspectAndPosition) {
 }
 
 TEST_F(CameraTest, RotatedAndPerspectiveCamerasRoundTrip) {
-    ScreenSize::set(800, 600);
+    Screen::setSize(800, 600);
     auto cam = makeCamera(4.0f, 1.0f, -2.0f);
     cam->transform().setEulerAngles({0.0f, 0.0f, 30.0f});
     for (bool ortho : {true, false}) {

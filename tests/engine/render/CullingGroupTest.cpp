@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/ScreenSize.h"
+#include "engine/ui/Screen.h"
 #include "tests/engine/render/RenderTest.h"
 
 using engine::BoundingSphere;
@@ -20,7 +20,7 @@ class CullingGroupTest : public render_test::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        engine::ScreenSize::set(1000, 1000);
+        engine::Screen::setSize(1000, 1000);
         camera = makeCamera(5.0f);  // sees x and y in [-5, 5]
         group = std::make_unique<CullingGroup>();
         group->setTargetCamera(camera);

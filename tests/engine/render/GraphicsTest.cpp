@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/render/RenderTexture.h"
-#include "engine/render/ScreenSize.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Screen.h"
 #include "tests/engine/render/RenderTest.h"
 #include "tests/support/Probe.h"
 
@@ -56,7 +56,7 @@ class GraphicsTest : public render_test::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        engine::ScreenSize::set(400, 200);
+        engine::Screen::setSize(400, 200);
         engine::Shader::add("Hidden/Blur");
         blurMaterial = std::make_shared<Material>("Hidden/Blur");
         camera = makeCamera(5.0f);

@@ -4,8 +4,8 @@
 
 #include "engine/render/Light.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/ScreenSize.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Screen.h"
 #include "tests/engine/render/RenderTest.h"
 
 using engine::Color;
@@ -24,14 +24,12 @@ TEST_F(RenderSettingsTest, TheDayCycleSettingsAreHeldUntilTheRenderStateIsReset)
     RenderSettings::setFog(true);
     RenderSettings::setFogColor(Color::blue());
     RenderSettings::setFogEndDistance(42.0f);
-    engine::ScreenSize::set(10, 20);
     engine::Shader::add("Custom/Water");
     EXPECT_EQ(RenderSettings::fogEndDistance(), 42.0f);
     engine::RenderPass::reset();
     EXPECT_FALSE(RenderSettings::fog());
     EXPECT_EQ(RenderSettings::fogEndDistance(), 300.0f);
     EXPECT_NE(RenderSettings::ambientLight(), Color::gray());
-    EXPECT_EQ(engine::ScreenSize::width(), engine::ScreenSize::DefaultWidth);
     EXPECT_FALSE(engine::Shader::find("Custom/Water"));
     EXPECT_TRUE(engine::Shader::find("Zelkor/UIGrayScale"));
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/device/Application.h"
-#include "engine/render/ScreenSize.h"
+#include "engine/ui/Screen.h"
 #include "tests/engine/render/RenderTest.h"
 
 using engine::ScreenCapture;
@@ -25,7 +25,7 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::Application::setPersistentDataPath(folder.string());
-        engine::ScreenSize::set(8, 4);
+        engine::Screen::setSize(8, 4);
     }
     void TearDown() override {
         std::filesystem::remove_all(folder);

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/render/ScreenSize.h"
 #include "engine/render/TextureSprite.h"
+#include "engine/ui/Screen.h"
 #include "tests/engine/render/RenderTest.h"
 
 using engine::Color;
@@ -127,7 +127,7 @@ TEST_F(Texture2DTest, BadPngDataIsRefusedAndLeavesTheTexture) {
 }
 
 TEST_F(Texture2DTest, ReadPixelsCopiesTheBlankScreenInsideBothRectangles) {
-    engine::ScreenSize::set(4, 4);
+    engine::Screen::setSize(4, 4);
     Texture2D t(3, 3);
     t.setPixels32(std::vector<Color32>(9, Color32(255, 0, 0, 255)));
     t.readPixels(engine::Rect(2.0f, 2.0f, 2.0f, 2.0f), 1, 1);

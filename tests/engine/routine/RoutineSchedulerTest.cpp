@@ -268,3 +268,21 @@ TEST_F(RoutineTest, AHostDestroyedFromItsOwnRoutineStopsItAtThePause) {
     EXPECT_FALSE(host.isValid());
     EXPECT_EQ(engine::RoutineScheduler::runningCount(), 0u);
 }
+
+namespace {
+Routine coUntilOwning(std::shared_ptr<int> counter, bool& passed) {
+    // The predicate owns a shared counter: it must be destroyed exactly once.
+    auto ready = [counter] { return ++*counter >= 3; };
+    co_await engine::until(ready);
+    passed = true;
+}
+}  // namespace
+
+TEST_F(RoutineTest, UntilWithAnOwningPredicateReleasesItOnce) {
+    auto counter = std::make_shared<int>(0);
+    bool passed = false;
+    host->startRoutine(coUntilOwning(counter, passed));
+    frames(4);
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(counter.use_count(), 1);
+}

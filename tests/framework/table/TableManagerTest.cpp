@@ -112,13 +112,13 @@ TEST_F(TableManagerTest, KeyWithoutTableThrows) {
 TEST_F(TableManagerTest, DuplicateKeyAndFailedLoadRegisterNothing) {
     int callbacks = 0;
     tables.plan = {"fish", "fishAgain"};
-    EXPECT_THROW(tables.initialize([&] { ++callbacks; }), Zelkor::TableDuplicateKey);
+    EXPECT_THROW(tables.initialize([&] { ++callbacks; }), Zelkor::DuplicateKey);
     EXPECT_EQ(tables.tableCount(), 1);
     EXPECT_EQ(callbacks, 1);
 
     Tables other;
     other.plan = {"broken"};
-    EXPECT_THROW(other.initialize([&] { ++callbacks; }), Zelkor::TableDuplicateKey);
+    EXPECT_THROW(other.initialize([&] { ++callbacks; }), Zelkor::DuplicateKey);
     EXPECT_EQ(other.tableCount(), 0);
     EXPECT_EQ(callbacks, 1);
 }

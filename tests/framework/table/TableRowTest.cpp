@@ -141,7 +141,7 @@ TEST_F(TableRowTest, EncipheredLinesAreDecipheredOneByOne) {
 
 TEST_F(TableRowTest, DuplicateIdAndShortRowAbortTheLoad) {
     IntTable duplicate;
-    EXPECT_THROW(duplicate.loadText("h\n1\t5\n2\t6\n1\t7\n3\t8", "", ""), Zelkor::TableDuplicateKey);
+    EXPECT_THROW(duplicate.loadText("h\n1\t5\n2\t6\n1\t7\n3\t8", "", ""), Zelkor::DuplicateKey);
     EXPECT_EQ(duplicate.getIds(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(duplicate.getRow<IntRow>(1)->value, 5);
     EXPECT_EQ(duplicate.loadDoneCalls, 0);

@@ -1,0 +1,92 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include "app/HeadlessRun.h"
+#include "engine/core/Behaviour.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/support/EngineReset.h"
+#include "tests/support/EngineTest.h"
+
+#include <unistd.h>
+#include <filesystem>
+
+using tidewake::AppOptions;
+using tidewake::CommandLine;
+
+TEST(CommandLine, ReadsEachOption) {
+    std::string error;
+    auto o = CommandLine::parse({"--frame-time", "0.02", "--frames", "30", "--data", "d", "--resources", "r"},
+                                error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_FLOAT_EQ(o->frameTime, 0.02f);
+    EXPECT_EQ(o->frames, 30);
+    EXPECT_EQ(o->dataFolder, "d");
+    EXPECT_EQ(o->resourcesFolder, "r");
+    auto h = CommandLine::parse({"--help"}, error);
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->help);
+}
+
+TEST(CommandLine, RefusesBadArguments) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames"},
+        {"--frames", "x"},
+        {"--frame-time", "0"},
+        {"--frame-time", "-1"},
+        {"--seconds", "nan"},
+        {"--bogus"},
+        {"--frames", "3", "--seconds", "1"},
+    };
+    for (const auto& args : cases) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::parse(args, error)) << testing::PrintToString(args);
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+class HeadlessRunTest : public testing_support::EngineTest {};
+
+TEST_F(HeadlessRunTest, RunsTheFramesOrSecondsAsked) {
+    AppOptions o;
+    o.frames = 5;
+    EXPECT_EQ(tidewake::HeadlessRun::run(player(), o), 5);
+    AppOptions s;
+    s.frameTime = 0.1f;
+    s.seconds = 1.0;
+    EXPECT_EQ(tidewake::HeadlessRun::run(player(), s), 10);
+}
+
+namespace {
+struct Counter : engine::Behaviour {
+    static inline int updates = 0;
+    void onUpdate() override { ++updates; }
+};
+}  // namespace
+
+TEST(HeadlessPlay, LoadsTheFirstSceneRunsAndCommitsPreferences) {
+    testing_support::resetEngine();
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tidewake_play_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    engine::SceneManager::clearBuildList();
+    engine::SceneManager::addToBuildList("First", [] {
+        engine::World::createObject("root")->addComponent<Counter>();
+        engine::Preferences::setInt("Prol", 1);
+    });
+    AppOptions o;
+    o.frames = 4;
+    o.dataFolder = folder.string();
+    Counter::updates = 0;
+    EXPECT_EQ(tidewake::HeadlessRun::play(o), 0);
+    EXPECT_EQ(Counter::updates, 3);  // the scene is built at the end of frame 1
+    EXPECT_TRUE(std::filesystem::exists(folder / engine::Preferences::kFileName));
+    engine::Preferences::useMemory();
+    ASSERT_TRUE(engine::Preferences::open(folder));
+    EXPECT_EQ(engine::Preferences::getInt("Prol"), 1);
+    engine::Preferences::useMemory();
+    engine::SceneManager::clearBuildList();
+    testing_support::resetEngine();
+    std::filesystem::remove_all(folder);
+}
