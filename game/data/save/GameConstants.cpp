@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/resources/Resources.h"
 #include "framework/console/Console.h"
 
 namespace tidewake {
@@ -28,24 +29,32 @@ State& state() {
     return instance;
 }
 
-std::filesystem::path executableFolder() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error && !exe.empty()) return exe.parent_path();
-    return std::filesystem::current_path(error);
+// The settings text: from the explicitly set folder, else through the engine's resources (the
+// folder every other asset comes from). Nothing when the file is missing.
+std::optional<std::string> readSettingsText(const std::filesystem::path& file) {
+    const State& s = state();
+    if (!s.root) {
+        // "Settings/GameCrypto.json" as an extensionless resource path and its extension.
+        const std::filesystem::path path(GameConstants::CryptoSettingsPath);
+        return engine::Resources::readFile((path.parent_path() / path.stem()).generic_string(),
+                                           path.extension().string());
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // The one place that reads the settings file; every failure is logged and gives empty texts,
 // so the cipher fails and no record is overwritten with an empty text.
 CryptoPair readCryptoSettings(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = readSettingsText(file);
+    if (!text) {
         Zelkor::Console::error("Failed readCryptoSettings(), {0} is not found", file.string());
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
     const auto key = json.is_object() ? json.find("key") : json.end();
     const auto iv = json.is_object() ? json.find("iv") : json.end();
     if (json.is_discarded() || !json.is_object() || key == json.end() || iv == json.end() ||
@@ -71,9 +80,8 @@ const std::string& GameConstants::AESKey() { return crypto().key; }
 const std::string& GameConstants::AESIv() { return crypto().iv; }
 
 std::filesystem::path GameConstants::resourceRoot() {
-    State& s = state();
-    if (!s.root) s.root = executableFolder() / "Resources";
-    return *s.root;
+    const State& s = state();
+    return s.root ? *s.root : std::filesystem::path(engine::Resources::root());
 }
 
 void GameConstants::setResourceRoot(std::filesystem::path root) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's fixed names and the save cipher's key and initialisation vector. The pair is build
-// configuration: it is read from the resource folder's "Settings/GameCrypto.json" on first use.
+// configuration: it is read from the resource folder's "Settings/GameCrypto.json" on first use,
+// through the engine's resources unless a folder of its own is set.
 
 #include <filesystem>
 #include <string>
@@ -24,13 +25,13 @@ public:
     // The save cipher's initialisation vector: Base64 of 16 bytes (24 characters); "" likewise.
     static const std::string& AESIv();
 
-    // The resource folder the settings are read from; by default "Resources" next to the executable.
+    // The resource folder the settings are read from; by default the engine's resource folder.
     static std::filesystem::path resourceRoot();
-    // Sets the resource folder; the pair is read from it again at its next use.
+    // Sets a resource folder of its own (tests, tools); the pair is read from it at its next use.
     static void setResourceRoot(std::filesystem::path root);
     // Sets the pair directly (tests, benchmarks); no file is read until reset or setResourceRoot.
     static void setCrypto(std::string key, std::string iv);
-    // Back to the default resource folder, nothing read yet.
+    // Back to the engine's resource folder, nothing read yet.
     static void reset();
 };
 

@@ -1,0 +1,44 @@
+# Ships the design tables enciphered: every content/Resources/Table/*.tsv is enciphered line by
+# line by tablecrypt, with the build's key pair, into the app's resource folder as
+# Resources/Table/<Name>.txt. The app's plain copy of content/Resources also brings the .tsv
+# sources along; they are removed again, since the resources would pick a .tsv over a .txt.
+# Included at the end of the top-level CMakeLists, after the app, the tools and the tests.
+
+set(TIDEWAKE_TABLE_SOURCE_DIR ${CMAKE_SOURCE_DIR}/content/Resources/Table)
+set(TIDEWAKE_TABLE_KEYFILE ${CMAKE_SOURCE_DIR}/content/Resources/Settings/GameCrypto.json)
+# The app's resource folder, next to its executable (app/ of the build tree unless moved).
+get_target_property(tidewake_app_dir tidewake RUNTIME_OUTPUT_DIRECTORY)
+if(NOT tidewake_app_dir)
+  set(tidewake_app_dir ${CMAKE_BINARY_DIR}/app)
+endif()
+set(TIDEWAKE_TABLE_OUTPUT_DIR ${tidewake_app_dir}/Resources/Table)
+
+file(GLOB TIDEWAKE_TABLE_SOURCES CONFIGURE_DEPENDS ${TIDEWAKE_TABLE_SOURCE_DIR}/*.tsv)
+
+set(enciphered_tables)
+set(plain_table_copies)
+foreach(source ${TIDEWAKE_TABLE_SOURCES})
+  get_filename_component(name ${source} NAME_WE)
+  set(output ${TIDEWAKE_TABLE_OUTPUT_DIR}/${name}.txt)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TIDEWAKE_TABLE_OUTPUT_DIR}
+    COMMAND tablecrypt encode --keyfile ${TIDEWAKE_TABLE_KEYFILE} ${source} ${output}
+    DEPENDS ${source} ${TIDEWAKE_TABLE_KEYFILE} tablecrypt
+    COMMENT "Enciphering table ${name}"
+    VERBATIM)
+  list(APPEND enciphered_tables ${output})
+  list(APPEND plain_table_copies ${TIDEWAKE_TABLE_OUTPUT_DIR}/${name}.tsv)
+endforeach()
+
+add_custom_target(tidewake_tables ALL
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${plain_table_copies}
+  DEPENDS ${enciphered_tables}
+  COMMENT "Removing the plain table copies from the app's resources"
+  VERBATIM)
+# After the app's plain copy of the resources, so that the removal comes last.
+add_dependencies(tidewake_tables tidewake)
+# The game's tests read the shipped tables from there.
+if(TARGET game_tests)
+  add_dependencies(game_tests tidewake_tables)
+endif()

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tidewake {
+
+// Marks an enumeration field to be edited as a bit mask in the editor; no run-time behaviour.
+struct EnumMask {};
+
+}  // namespace tidewake
