@@ -53,7 +53,8 @@ std::optional<AppOptions> CommandLine::parse(const std::vector<std::string>& arg
         const std::string& value = args[++i];
         if (arg == "--frame-time") {
             double s = 0.0;
-            if (!parseDouble(value, s) || s <= 0.0 || s > 10.0) {
+            // A value too small for a float would round to a frame time of 0.
+            if (!parseDouble(value, s) || s <= 0.0 || s > 10.0 || !(static_cast<float>(s) > 0.0f)) {
                 error = "--frame-time must be a number of seconds in (0, 10]: " + value;
                 return std::nullopt;
             }

@@ -6,7 +6,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
-#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -47,14 +46,6 @@ std::shared_ptr<AudioClip> AudioClip::fromMetadata(std::string_view jsonText, st
     }
     if (info.name.empty()) info.name = std::string(defaultName);
     return fromInfo(info);
-}
-
-void AudioClip::registerResourceLoader() {
-    Resources::registerLoader<AudioClip>([](std::string_view path) -> std::shared_ptr<AudioClip> {
-        const std::optional<std::string> text = Resources::readFile(path, ".clip.json");
-        if (!text) return nullptr;
-        return fromMetadata(*text, Resources::fileName(path));
-    });
 }
 
 }  // namespace engine

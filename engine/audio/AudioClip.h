@@ -1,7 +1,8 @@
 #pragma once
 // A sound asset. Headless: a clip carries only its facts (name, samples, frequency, channels)
 // and its length follows from them; nothing is decoded. Clips are shared by the sources that
-// play them (std::shared_ptr). The resource loader makes them from metadata files.
+// play them (std::shared_ptr). Resources::load<AudioClip>("Sound/SeBite") makes one from the
+// metadata file "Sound/SeBite.clip.json" (named after the file unless the text names it).
 
 #include <cstdint>
 #include <memory>
@@ -43,10 +44,6 @@ public:
     // A clip from a metadata file's JSON text; `defaultName` names it when the text has no name.
     // nullptr with an engine error when the text or a value is bad.
     static std::shared_ptr<AudioClip> fromMetadata(std::string_view jsonText, std::string_view defaultName);
-    // Installs the resource loader of clips: Resources::load<AudioClip>("Sound/SeBite") reads
-    // "Sound/SeBite.clip.json" (named after the file unless the text names it). A missing file
-    // gives nullptr quietly, a bad one with an engine error. Called once at start-up.
-    static void registerResourceLoader();
 
     const std::string& name() const { return m_name; }
     // Seconds: samples / frequency.

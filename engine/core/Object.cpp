@@ -15,8 +15,10 @@ struct Table {
     uint32_t live = 0;
 };
 Table& table() {
-    static Table t;
-    return t;
+    // Never destroyed, like the world that owns the objects: a Ref resolved or an object freed
+    // during exit still finds the table.
+    static Table* t = new Table;
+    return *t;
 }
 }  // namespace
 

@@ -19,8 +19,10 @@ struct State {
 };
 
 State& state() {
-    static State s;
-    return s;
+    // Never destroyed: objects still alive at exit would otherwise be torn down after the
+    // object table and the routine scheduler they reach from their destructors.
+    static State* s = new State;
+    return *s;
 }
 
 std::vector<Ref<Behaviour>> behavioursOf(const SceneObject& o) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -116,6 +117,12 @@ State makeState() {
                                  true};
     s.loaders[typeid(SpriteAtlas)] = {
         [](std::string_view p) { return loadMetadata<SpriteAtlas>(p, ".atlas.json"); }, true};
+    s.loaders[typeid(AudioClip)] = {[](std::string_view path) -> std::shared_ptr<void> {
+                                        auto text = Resources::readFile(path, ".clip.json");
+                                        if (!text) return nullptr;
+                                        return AudioClip::fromMetadata(*text, Resources::fileName(path));
+                                    },
+                                    true};
     return s;
 }
 

@@ -6,9 +6,10 @@
 //                  when several files match, the first by file name wins (.bytes < .json < .tsv < .txt);
 //   SettingsAsset  "<path>.json", parsed;
 //   Sprite         "<path>.sprite.json" (see Sprite.h);
-//   SpriteAtlas    "<path>.atlas.json" (see SpriteAtlas.h).
-// Other facilities add their kinds with registerLoader<T> (audio clips: "<path>.clip.json" by
-// convention), using readFile/readJson to reach the folder.
+//   SpriteAtlas    "<path>.atlas.json" (see SpriteAtlas.h);
+//   AudioClip      "<path>.clip.json", clip metadata (see AudioClip.h).
+// Other facilities add their kinds with registerLoader<T>, using readFile/readJson to reach the
+// folder.
 //
 // A missing asset, or one of another type, gives nullptr without a message (callers log what
 // it means to them); a malformed file or an unsafe path ("..", absolute) logs an engine error

@@ -54,8 +54,9 @@ struct Scheduler {
 };
 
 Scheduler& sched() {
-    static Scheduler s;
-    return s;
+    // Never destroyed, like the world: the routines of objects alive at exit stay reachable.
+    static Scheduler* s = new Scheduler;
+    return *s;
 }
 
 State* resolve(RoutineHandle h) {

@@ -35,6 +35,7 @@ TEST(CommandLine, RefusesBadArguments) {
         {"--frames", "x"},
         {"--frame-time", "0"},
         {"--frame-time", "-1"},
+        {"--frame-time", "1e-50"},  // rounds to a float frame time of 0
         {"--seconds", "nan"},
         {"--bogus"},
         {"--frames", "3", "--seconds", "1"},

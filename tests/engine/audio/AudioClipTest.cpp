@@ -70,7 +70,7 @@ TEST_F(AudioClipResourceTest, ClipsLoadFromMetadataFilesByResourcePath) {
     std::ofstream(folder.path() / "Sound/SeBite.clip.json") << R"({"length":0.75,"frequency":44100})";
     std::ofstream(folder.path() / "Sound/Broken.clip.json") << R"({"frequency":-3,"samples":5})";
     engine::Resources::setRoot(folder.path().string());
-    AudioClip::registerResourceLoader();
+    // Built in: no facility has to register the loader first.
 
     auto bite = engine::Resources::load<AudioClip>("Sound/SeBite");
     ASSERT_TRUE(bite);
@@ -81,5 +81,4 @@ TEST_F(AudioClipResourceTest, ClipsLoadFromMetadataFilesByResourcePath) {
     EXPECT_TRUE(log().lines().empty());
     EXPECT_FALSE(engine::Resources::load<AudioClip>("Sound/Broken"));
     EXPECT_TRUE(log().contains(engine::LogType::Error, "Broken"));
-    engine::Resources::registerLoader<AudioClip>(nullptr);
 }

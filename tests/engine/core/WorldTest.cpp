@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "engine/routine/Wait.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Probe.h"
 
@@ -239,4 +242,24 @@ TEST_F(WorldTest, AThrowingWakeHookIsLoggedAndTheCallGoesOn) {
     o->setActive(true);
     EXPECT_EQ(trace, (Trace{"a.awake", "a.enable"}));
     EXPECT_EQ(exceptions(), (std::vector<std::string>{"awake failed"}));
+}
+
+namespace {
+engine::Routine coWaitForever() {
+    for (;;) co_await engine::nextFrame();
+}
+}  // namespace
+
+TEST(WorldExit, ObjectsAndRoutinesAliveAtExitDoNotOutliveTheTables) {
+    // A program may end with its scene and kept managers still alive; tearing them down after
+    // the tables they reach would touch freed memory (the sanitizer build reports it).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto root = World::createObject("left at exit");
+            World::createObject("child", &root->transform())->addComponent<Special>();
+            root->addComponent<MoreSpecial>()->startRoutine(coWaitForever());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
