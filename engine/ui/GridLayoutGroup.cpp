@@ -6,7 +6,8 @@
 namespace engine {
 
 namespace {
-int32_t ceilDiv(int32_t a, int32_t b) { return b > 0 ? (a + b - 1) / b : 0; }
+// a / b rounded up for a >= 0; written without a + b, which overflows for a large count b.
+int32_t ceilDiv(int32_t a, int32_t b) { return b > 0 ? a / b + (a % b != 0 ? 1 : 0) : 0; }
 float along(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <memory>
+
 #include "engine/core/Player.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -15,9 +17,15 @@
 namespace engine {
 
 namespace {
-Player*& hookedPlayer() {
-    static Player* p = nullptr;
-    return p;
+// The player holding the UI hooks. The token lives in the hooks' closures and dies with them, so
+// a new player made at a dead one's address is told apart.
+struct Hooked {
+    Player* player = nullptr;
+    std::weak_ptr<char> token;
+};
+Hooked& hooked() {
+    static Hooked h;
+    return h;
 }
 
 void fitCanvases() {
@@ -31,21 +39,23 @@ void UiSystem::ensureInstalled() {
 }
 
 void UiSystem::install(Player& player) {
-    if (hookedPlayer() == &player) return;
-    hookedPlayer() = &player;
-    player.addPhaseHook(Phase::UiEvents, [](float) {
+    Hooked& h = hooked();
+    if (h.player == &player && !h.token.expired()) return;
+    auto token = std::make_shared<char>();
+    h = Hooked{&player, token};
+    player.addPhaseHook(Phase::UiEvents, [token](float) {
         if (Ref<EventSystem> es = EventSystem::current()) es->processFrame();
     });
-    player.addPhaseHook(Phase::Animation, [](float) { Animator::advanceAll(); });
+    player.addPhaseHook(Phase::Animation, [token](float) { Animator::advanceAll(); });
     // First in the render phase: layout before culling and drawing.
     player.addPhaseHook(
-        Phase::Render, [](float) { LayoutRebuilder::rebuildAll(); }, -1000);
+        Phase::Render, [token](float) { LayoutRebuilder::rebuildAll(); }, -1000);
 }
 
 void UiSystem::screenChanged() { fitCanvases(); }
 
 void UiSystem::reset() {
-    hookedPlayer() = nullptr;
+    hooked() = Hooked{};
     UiRegistry<Canvas>::clear();
     UiRegistry<Graphic>::clear();
     UiRegistry<Animator>::clear();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,22 @@ TEST_F(EventSystemTest, WhatAClickOnAButtonReaches) {
              makeImage("cover", makeCanvas("Low", -1), center, {300, 300});
          },
          true},
+        {"covered, but on a nested canvas of its own sorting above the cover",
+         [&](Ref<SceneObject> canvas, Ref<engine::Button> b) {
+             makeImage("overlay", canvas, center, {1080, 1920});
+             Ref<engine::Canvas> own = b->sceneObject().addComponent<engine::Canvas>();
+             own->setOverrideSorting(true);
+             own->setSortingOrder(1);
+             b->sceneObject().addComponent<engine::GraphicRaycaster>();
+         },
+         true},
+        {"covered, on a nested canvas that keeps its parent's sorting",
+         [&](Ref<SceneObject> canvas, Ref<engine::Button> b) {
+             makeImage("overlay", canvas, center, {1080, 1920});
+             b->sceneObject().addComponent<engine::Canvas>()->setSortingOrder(1);
+             b->sceneObject().addComponent<engine::GraphicRaycaster>();
+         },
+         false},
         {"canvas disabled",
          [](Ref<SceneObject> canvas, auto) { canvas->getComponent<engine::Canvas>()->setEnabled(false); },
          false},
@@ -193,6 +210,25 @@ TEST_F(EventSystemTest, GroupsFadeAndADisabledCanvasHidesItsSubtree) {
     EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);
     image->setFillAmount(NAN);
     EXPECT_FLOAT_EQ(image->fillAmount(), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventSystemTest, ANewPlayerMadeWhereAnOldOneWasStillDeliversEvents) {
+    // The same storage each round, so the second player has the first one's address.
+    std::optional<engine::Player> other;
+    int clicks = 0;
+    for (int round = 0; round < 2; ++round) {
+        other.emplace();
+        // Making UI under the new player hooks the UI into its frames.
+        Ref<engine::Button> button = makeButton("button", makeCanvas(), {540, 960});
+        button->onClick().addListener([&] { ++clicks; });
+        testing_support::UiInput(*other, input()).click(*button);
+        EXPECT_EQ(clicks, round + 1) << "round " << round;
+        other.reset();
+    }
 }
 
 }  // namespace

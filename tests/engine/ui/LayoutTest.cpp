@@ -105,6 +105,13 @@ TEST_F(LayoutTest, GridFillsRowsOfCellsInOrder) {
     EXPECT_FLOAT_EQ(left(cells[2]), -165);
     EXPECT_FLOAT_EQ(top(cells[4]), 250 - 140);
     EXPECT_FLOAT_EQ(group->preferredHeight(), 3 * 50 + 2 * 20);
+
+    // A column count far above the children: one row, every cell in it.
+    group->setConstraintCount(INT32_MAX);
+    engine::LayoutRebuilder::forceRebuildLayoutImmediate(rectOf(grid));
+    EXPECT_FLOAT_EQ(group->preferredHeight(), 50);
+    EXPECT_FLOAT_EQ(top(cells[4]), 250);
+    EXPECT_FLOAT_EQ(left(cells[4]), -165 + 4 * 110);
 }
 
 TEST_F(LayoutTest, ContentSizeFitterSizesAGroupToItsChildrenAndATextToItsLines) {
