@@ -114,14 +114,15 @@ TEST_F(FrameMsgManagerTest, ThrowingActionEndsTheDrainAndIsGone) {
 }
 
 TEST_F(FrameMsgManagerTest, NullMessageIsAssertedThenReportedAndDropped) {
-    bus().initialize(5);
+    bus().initialize(1);  // 3 waiting after the null one would warn if the warning were reached
     int ran = 0;
     bus().addMsg(nullptr);
     EXPECT_TRUE(log().contains(LogType::Error, "Assertion failed:"));
-    bus().addMsg(counting(&ran));
+    for (int i = 0; i < 3; ++i) bus().addMsg(counting(&ran));
     frames(1);
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(exceptions().size(), 1u);
+    EXPECT_TRUE(warnings().empty());
     frames(1);
     EXPECT_EQ(ran, 1);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -154,6 +155,27 @@ TEST_F(SceneManagerTest, SwitchFromOneSceneToTheNextInitialisesTheNewUIOnItsFirs
     manager->loadScene("Title");
     EXPECT_EQ(manager->prevSceneName(), "Play");
     EXPECT_EQ(manager->loadData(), nullptr);
+}
+
+// An asset type that only this test caches.
+struct UnusedAsset {};
+
+TEST_F(SceneManagerTest, SwitchCollectsGarbageAndUnloadsUnusedAssetsBeforeTheNewSceneIsBuilt) {
+    openTitle();
+    engine::Resources::registerLoader<UnusedAsset>(
+        [](std::string_view) { return std::make_shared<UnusedAsset>(); });
+    ASSERT_TRUE(engine::Resources::load<UnusedAsset>("Unused/Asset"));  // cached, then referenced by nothing
+    const std::size_t cachedBefore = engine::Resources::cachedAssetCount();
+    const int64_t collectsBefore = engine::Resources::gcCollectCount();
+    std::size_t cachedWhenBuilt = cachedBefore;
+    engine::SceneManager::addToBuildList("Empty",
+                                         [&] { cachedWhenBuilt = engine::Resources::cachedAssetCount(); });
+
+    Scenes::instance()->loadScene("Empty");
+    EXPECT_EQ(engine::Resources::gcCollectCount(), collectsBefore + 1);  // asked inside the call
+    frames(3);
+    EXPECT_EQ(cachedWhenBuilt, cachedBefore - 1);
+    engine::Resources::registerLoader<UnusedAsset>(nullptr);
 }
 
 TEST_F(SceneManagerTest, AsyncSwitchReportsProgressThenExactlyOneOne) {
