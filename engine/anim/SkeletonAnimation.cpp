@@ -6,7 +6,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/physics/PhaseBinding.h"
+#include "engine/core/PhaseBinding.h"
 
 namespace engine {
 

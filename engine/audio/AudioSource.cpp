@@ -6,6 +6,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Phase.h"
+#include "engine/core/PhaseBinding.h"
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 
@@ -18,8 +19,6 @@ constexpr int AudioHookOrder = 100;
 
 struct Registry {
     std::vector<AudioSource*> sources;  // creation order
-    // Lives inside the hook added to a player: expires when that player (and its hook) goes.
-    std::weak_ptr<int> hookToken;
 };
 
 // Never destroyed: objects and tweens may outlive other statics at exit.
@@ -29,15 +28,9 @@ Registry& registry() {
 }
 
 void ensureHooked() {
-    Registry& r = registry();
-    if (!r.hookToken.expired()) return;
-    Player* player = Player::current();
-    if (!player) return;  // tried again at the next source
-    auto token = std::make_shared<int>(0);
-    r.hookToken = token;
-    player->addPhaseHook(
-        Phase::Tweens, [token](float) { AudioSource::advanceAll(Time::unscaledDeltaTime()); },
-        AudioHookOrder);
+    static PhaseBinding* binding = new PhaseBinding(
+        Phase::Tweens, [](float) { AudioSource::advanceAll(Time::unscaledDeltaTime()); }, AudioHookOrder);
+    binding->ensure();
 }
 
 float clampOrZero(float v, float lo, float hi) {

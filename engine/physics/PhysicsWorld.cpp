@@ -12,7 +12,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/ContactTracker.h"
-#include "engine/physics/PhaseBinding.h"
+#include "engine/core/PhaseBinding.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Phase.h"
+#include "engine/core/PhaseBinding.h"
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/tween/PathTween.h"
@@ -15,8 +16,6 @@ namespace {
 struct Registry {
     std::vector<std::shared_ptr<TweenCore>> tweens;  // creation order
     bool advancing = false;
-    // Lives inside the hook added to a player: expires when that player (and its hook) goes.
-    std::weak_ptr<int> hookToken;
 };
 
 // Never destroyed: objects and tweens may outlive other statics at exit.
@@ -27,14 +26,9 @@ Registry& registry() {
 
 // Adds the phase-8 hook to the current player unless the one added before is still there.
 void ensureHooked() {
-    Registry& r = registry();
-    if (!r.hookToken.expired()) return;
-    Player* player = Player::current();
-    if (!player) return;  // tried again at the next tween
-    auto token = std::make_shared<int>(0);
-    r.hookToken = token;
-    player->addPhaseHook(Phase::Tweens,
-                         [token](float scaled) { Tweens::advance(scaled, Time::unscaledDeltaTime()); });
+    static PhaseBinding* binding = new PhaseBinding(
+        Phase::Tweens, [](float scaled) { Tweens::advance(scaled, Time::unscaledDeltaTime()); });
+    binding->ensure();
 }
 
 template <class T>

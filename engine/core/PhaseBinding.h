@@ -1,8 +1,8 @@
 #pragma once
 // Keeps one phase hook registered on the current player for a facility that is made lazily
-// (physics, skeletal animation), at most once per player. The hook's closure holds a token that
-// dies with the hook (player destroyed or hook removed), so a new player at a reused address is
-// still told apart.
+// (physics, skeletal animation, tweens, audio), at most once per player. The hook's closure holds a token
+// that dies with the hook (player destroyed or hook removed), so a new player at a reused address is still
+// told apart.
 
 #include <functional>
 #include <memory>
