@@ -102,7 +102,12 @@ TEST_F(ItemGainEventTest, DoneRunsBeforeThePopAndADestroyedDestinationIsSkipped)
     while (effect && effect->scaleAtDone.empty()) frames(1);
     ASSERT_FALSE(effect->scaleAtDone.empty());
     EXPECT_FLOAT_EQ(effect->scaleAtDone[0], 1.0f);
-    World::destroy(destination);
+    ASSERT_EQ(effect->scaleAtDone.size(), 1u);
+    World::destroyImmediate(destination);
+    while (effect && effect->scaleAtDone.size() < 2) frames(1);
+    ASSERT_TRUE(effect);
+    // The second icon was still flying when its destination went.
+    EXPECT_FLOAT_EQ(effect->scaleAtDone[1], -1.0f);
     for (int i = 0; i < 60 && effect; ++i) frames(1);
     EXPECT_FALSE(effect);
     EXPECT_EQ(done, 2);
