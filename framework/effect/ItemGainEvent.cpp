@@ -27,11 +27,11 @@ void ItemGainEvent::initialize(const Data& data, DoneCallback doneCallback) {
     m_destPosition = positionOf(m_data.destObject);
     m_startPosition = positionOf(m_data.startObject);
     m_doneCallback = std::move(doneCallback);
-    takeSizeDelta(m_data);
+    setSizeDelta(m_data);
     startRoutine(coFlight());
 }
 
-void ItemGainEvent::takeSizeDelta(const Data& sizeData) {
+void ItemGainEvent::setSizeDelta(const Data& sizeData) {
     m_isAnimationSizeDelta = false;
     const engine::SceneObject* start = sizeData.startObject.get();
     const engine::SceneObject* dest = sizeData.destObject.get();

@@ -80,7 +80,8 @@ protected:
     engine::Vector2 m_delayRange{0.0f, 0.2f};
 
 private:
-    void takeSizeDelta(const Data& sizeData);
+    // Sizes are animated only when both objects are rectangles; takes both sizes then.
+    void setSizeDelta(const Data& sizeData);
     engine::Routine coFlight();
     engine::Routine coIcon();
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "framework/console/Console.h"
@@ -31,8 +32,8 @@ public:
     // Loads the template at resPath (now, or over the next frames when isAsync) and makes
     // initCount idle objects; maxCount < 0 means no limit.
     void initialize(const std::string& resPath, int32_t initCount, int32_t maxCount, bool isUi, bool isAsync);
-    // The most recently returned idle object, activated, as T; empty while the template loads,
-    // when the pool is at its limit or when it is not a T.
+    // The T component of the most recently returned idle object, which is activated; empty
+    // while the template loads, when the pool is at its limit or when the object has no T.
     template <class T>
     engine::Ref<T> pop();
     // Takes an object back: idle, inactive, under the pool's object. An object that is already
@@ -83,7 +84,7 @@ engine::Ref<T> ObjectPool::pop() {
     m_instance.pop_back();
     pooled->sceneObject().setActive(true);
     insertUnique(m_pops, pooled->poolUuid(), pooled);
-    return pooled.template as<T>();
+    return pooled->sceneObject().template getComponent<T>();
 }
 
 }  // namespace Zelkor

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Quaternion.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -35,6 +37,7 @@ class TestGain : public ItemGainEvent {
 public:
     std::vector<Ref<Icon>> icons;
     std::vector<float> scaleAtDone;
+    std::vector<engine::Vector2> sizes;
 
 protected:
     Ref<Zelkor::BasePool> createItemObject(int32_t, const std::string&) override {
@@ -44,6 +47,7 @@ protected:
         icons.push_back(icon);
         return icon;
     }
+    void setSizeDelta(engine::Vector2 size) override { sizes.push_back(size); }
     void doneMove() override {
         scaleAtDone.push_back(m_data.destObject ? m_data.destObject->transform().localScale().x : -1.0f);
         ItemGainEvent::doneMove();
@@ -102,7 +106,12 @@ TEST_F(ItemGainEventTest, DoneRunsBeforeThePopAndADestroyedDestinationIsSkipped)
     while (effect && effect->scaleAtDone.empty()) frames(1);
     ASSERT_FALSE(effect->scaleAtDone.empty());
     EXPECT_FLOAT_EQ(effect->scaleAtDone[0], 1.0f);
-    World::destroy(destination);
+    ASSERT_EQ(effect->scaleAtDone.size(), 1u);
+    World::destroyImmediate(destination);
+    while (effect && effect->scaleAtDone.size() < 2) frames(1);
+    ASSERT_TRUE(effect);
+    // The second icon was still flying when its destination went.
+    EXPECT_FLOAT_EQ(effect->scaleAtDone[1], -1.0f);
     for (int i = 0; i < 60 && effect; ++i) frames(1);
     EXPECT_FALSE(effect);
     EXPECT_EQ(done, 2);
@@ -132,6 +141,34 @@ TEST_F(ItemGainEventTest, StoppedTimeHoldsTheStartDelay) {
     EXPECT_EQ(done, 1);
     ASSERT_EQ(effect->icons.size(), 1u);
     EXPECT_EQ(effect->icons[0]->transform().position(), Vector3::zero());
+}
+
+TEST_F(ItemGainEventTest, RectanglesAnimateTheSizeAndASpinningIconTurns) {
+    Ref<SceneObject> from = World::createObject<engine::RectTransform>("from");
+    Ref<SceneObject> to = World::createObject<engine::RectTransform>("to");
+    dynamic_cast<engine::RectTransform&>(from->transform()).setSizeDelta({10, 10});
+    dynamic_cast<engine::RectTransform&>(to->transform()).setSizeDelta({50, 30});
+    to->transform().setPosition({3, 0, 0});
+    ItemGainEvent::Data d;
+    d.startObject = from;
+    d.destObject = to;
+    d.moveSpeed = 30.0f;
+    d.eventCount = 1;
+    d.isRotation = true;
+    d.rotationSpeed = 600.0f;
+    Ref<TestGain> effect = ItemGainEvent::create<TestGain>(d, [&] { ++done; });
+    Ref<Icon> icon;
+    for (int i = 0; i < 60 && done == 0; ++i) {
+        frames(1);
+        if (!icon && !effect->icons.empty()) icon = effect->icons[0];
+    }
+    ASSERT_EQ(done, 1);
+    ASSERT_GE(effect->sizes.size(), 2u);
+    EXPECT_GT(effect->sizes.front().x, 10.0f);
+    EXPECT_EQ(effect->sizes.back(), engine::Vector2(50, 30));
+    EXPECT_GT(std::fabs(engine::Quaternion::angle(icon->transform().rotation(),
+                                                  engine::Quaternion::euler(0, 0, 30))),
+              1.0f);
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ protected:
     void pushPool() override { Pools::instance()->push(Ref<Zelkor::BasePool>(this)); }
 };
 
+// A second component on a pooled object, as a particle system or an image would be.
+class Ripple : public engine::Behaviour {};
+
 constexpr const char* SplashPath = "Effect/Water/WaterSplashEffect";
 
 class ObjectPoolTest : public testing_support::EngineTest {
@@ -81,6 +84,20 @@ TEST_F(ObjectPoolTest, PopsTakeTheLatestIdleAndGrowByTwoUpToTheMaximum) {
     EXPECT_FALSE(Pools::instance()->pop<Splash>("WaterSplashEffect"));
     EXPECT_TRUE(
         log().contains(LogType::Warning, "pool is maxcount, pool name WaterSplashEffect, max count 5"));
+}
+
+TEST_F(ObjectPoolTest, PopGivesTheComponentOfTheAskedTypeOnThePooledObject) {
+    testing_support::ScopedTemplate ripple{"Effect/Ripple", [] {
+                                               Ref<SceneObject> o = World::createObject("Ripple");
+                                               o->addComponent<Splash>();
+                                               o->addComponent<Ripple>();
+                                               return o;
+                                           }};
+    Ref<Zelkor::ObjectPool> pool = Pools::instance()->createPool("Effect/Ripple", 1, -1, false, false);
+    Ref<Ripple> r = pool->pop<Ripple>();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->sceneObject().activeSelf());
+    EXPECT_EQ(pool->popCount(), 1u);
 }
 
 TEST_F(ObjectPoolTest, UnknownPoolNamesGiveNothingQuietly) {

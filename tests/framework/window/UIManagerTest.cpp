@@ -99,7 +99,8 @@ protected:
 
 struct StackCase {
     const char* name;
-    std::vector<std::string> ops;  // "open X", "keep X" (over a visible top), "force X", "close NAME"
+    // "open X", "keep X" (over a visible top), "force X", "always X" (never hidden), "close NAME"
+    std::vector<std::string> ops;
     const char* stack;
     const char* visible;
     int windowCount;
@@ -120,6 +121,7 @@ TEST_F(UIManagerTest, NavigationStackFollowsOpensAndCloses) {
          "C_3",
          3},
         {"close the last", {"open A", "close A"}, "", "", 0},
+        {"always active stays shown", {"always A", "open B"}, "B A", "A B", 2},
     };
     for (const StackCase& k : cases) {
         SCOPED_TRACE(k.name);
@@ -134,6 +136,7 @@ TEST_F(UIManagerTest, NavigationStackFollowsOpensAndCloses) {
                 continue;
             }
             auto d = verb == "keep" ? data(false) : verb == "force" ? data(true, true) : data();
+            d->isAlwaysActive = verb == "always";
             ASSERT_TRUE(open(arg, d)) << op;
         }
         EXPECT_EQ(stack(), k.stack);
