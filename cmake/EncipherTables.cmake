@@ -42,3 +42,15 @@ add_dependencies(tidewake_tables tidewake)
 if(TARGET game_tests)
   add_dependencies(game_tests tidewake_tables)
 endif()
+
+# The tool's inspection mode reads every shipped table back to its source.
+if(TIDEWAKE_TESTS)
+  add_test(NAME DesignTables.ShippedTablesDecipherToTheirSources
+    COMMAND ${CMAKE_COMMAND}
+      -DTABLECRYPT=$<TARGET_FILE:tablecrypt>
+      -DKEYFILE=${TIDEWAKE_TABLE_KEYFILE}
+      -DSOURCE_DIR=${TIDEWAKE_TABLE_SOURCE_DIR}
+      -DSHIPPED_DIR=${TIDEWAKE_TABLE_OUTPUT_DIR}
+      -DWORK_DIR=${CMAKE_BINARY_DIR}/table_roundtrip
+      -P ${CMAKE_SOURCE_DIR}/cmake/CheckShippedTables.cmake)
+endif()

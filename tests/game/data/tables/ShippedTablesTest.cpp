@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -12,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "framework/table/ITable.h"
 #include "framework/table/KeyNotFound.h"
 #include "game/data/enums/eAdsSystem.h"
 #include "game/data/enums/eChest.h"
@@ -134,9 +136,41 @@ TEST_F(ShippedTablesTest, AllTablesLoadCleanlyInTheirOrder) {
     EXPECT_EQ(tables->tableCount(), 24);
     for (const std::string& line : log().of(engine::LogType::Error)) ADD_FAILURE() << line;
     EXPECT_THROW(tables->getTable<StringTable>(eTable::MainQuest), Zelkor::KeyNotFound);
-    // A second start-up reloads rather than failing on the first key.
-    tables->initialize(nullptr);
+
+    // A second start-up reloads rather than failing on the first key. The loading callback runs
+    // after each table is registered, so it sees the tables arrive one by one in load order.
+    const auto registered = [&](eTable key) {
+        try {
+            tables->getTable<Zelkor::ITable>(key);
+            return true;
+        } catch (const Zelkor::KeyNotFound&) {
+            return false;
+        }
+    };
+    std::vector<int32_t> order;  // keys as numbers, for a readable failure
+    int loadedDuringLoad = 0;    // isLoaded is set only after the last table
+    tables->initialize([&] {
+        if (tables->isLoaded()) ++loadedDuringLoad;
+        for (int32_t k = 0; k <= static_cast<int32_t>(eTable::Tutorial); ++k) {
+            if (registered(static_cast<eTable>(k)) && std::find(order.begin(), order.end(), k) == order.end())
+                order.push_back(k);
+        }
+    });
+    const eTable loadOrder[] = {
+        eTable::String,       eTable::Fish,         eTable::Map,          eTable::OptionItem,
+        eTable::Boat,         eTable::Resource,     eTable::Common,       eTable::Chest,
+        eTable::Crew,         eTable::Quest,        eTable::AdsId,        eTable::AdsSystem,
+        eTable::InApp,        eTable::Shop,         eTable::Reward,       eTable::RewardPackage,
+        eTable::Rod,          eTable::Reel,         eTable::FishLine,     eTable::Aquarium,
+        eTable::AquariumSlot, eTable::Achievements, eTable::DailyReserve, eTable::Tutorial,
+    };
+    std::vector<int32_t> expected;
+    for (eTable key : loadOrder) expected.push_back(static_cast<int32_t>(key));
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(loadedDuringLoad, 0);
     EXPECT_EQ(tables->tableCount(), 24);
+    EXPECT_TRUE(tables->isLoaded());
+    tables->initialize(nullptr);  // the registry outlives this test's callback
 }
 
 TEST_F(ShippedTablesTest, TheDataContractHolds) {
