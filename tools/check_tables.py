@@ -326,10 +326,10 @@ class Checker:
         self.need_rows('StringTable', TEMPLATE_TEXTS, 'text named by a template')
         self.need_rows('StringTable', sorted(self.string_ids()), 'text named by a table')
         formats = dict(FORMAT_ARGS)
-        for sid, spec in self.string_ids().items():
-            if sid in formats and formats[sid] != spec:
+        for sid, expected in self.string_ids().items():
+            if sid in formats and formats[sid] != expected:
                 self.fail('StringTable.tsv', 'text %d is formatted in two different ways' % sid)
-            formats.setdefault(sid, spec)
+            formats.setdefault(sid, expected)
         for r in strings.values():
             cn, en = r['Cn'], r['En']
             if re.search('[A-Za-z]', cn) and not re.search('[\u3400-\u9fff]', cn):
