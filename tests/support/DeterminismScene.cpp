@@ -107,7 +107,8 @@ private:
     std::deque<Ref<SceneObject>> m_drops;
 };
 
-// Space kicks every dynamic body upwards, leaning left and right in turn; a click makes the fish turn, then swim on.
+// Space kicks every dynamic body upwards, leaning left and right in turn; a click makes the fish
+// turn, then swim on.
 class Director : public engine::Behaviour {
 public:
     Director(TallyPtr tally, Ref<engine::SkeletonAnimation> fish) : m_tally(std::move(tally)), m_fish(fish) {}
