@@ -1,6 +1,7 @@
 #include "engine/text/DateFormat.h"
 
 #include "engine/core/WallClock.h"
+#include "engine/text/CustomFormatTokens.h"
 
 namespace engine::text {
 namespace {
@@ -50,19 +51,6 @@ std::string standardPattern(char letter, const Culture& c, bool& invariant) {
         default:
             return {};
     }
-}
-
-size_t repeatCount(std::string_view f, size_t i) {
-    size_t n = 1;
-    while (i + n < f.size() && f[i + n] == f[i]) ++n;
-    return n;
-}
-
-// Appends a non-negative number, left-padded with zeros to at least minDigits.
-void appendNumber(std::string& out, int64_t value, size_t minDigits) {
-    const std::string digits = std::to_string(value);
-    if (digits.size() < minDigits) out.append(minDigits - digits.size(), '0');
-    out += digits;
 }
 
 // Offset of the wall clock's local time from UTC, in whole minutes.
@@ -168,15 +156,8 @@ bool formatCustom(std::string& out, const DateTime& t, std::string_view f, const
                 break;
             case '\'':
             case '"': {
-                size_t k = i + 1;
-                for (; k < f.size() && f[k] != ch; ++k) {
-                    if (f[k] == '\\') {
-                        if (++k == f.size()) return false;
-                    }
-                    out.push_back(f[k]);
-                }
-                if (k == f.size()) return false;  // unclosed quote
-                n = k - i + 1;
+                n = appendQuoted(f, i, out);
+                if (n == 0) return false;  // unclosed quote
                 break;
             }
             case '%': {

@@ -1,6 +1,5 @@
 #include "engine/text/TimeSpanFormat.h"
-
-#include <cstdio>
+#include "engine/text/CustomFormatTokens.h"
 
 namespace engine::text {
 namespace {
@@ -20,19 +19,6 @@ Parts partsOf(const TimeSpan& value) {
             m / TimeSpan::TicksPerMinute % 60,
             m / TimeSpan::TicksPerSecond % 60,
             m % TimeSpan::TicksPerSecond};
-}
-
-void appendNumber(std::string& out, uint64_t value, size_t minDigits) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%0*llu", static_cast<int>(minDigits),
-                  static_cast<unsigned long long>(value));
-    out += buffer;
-}
-
-size_t repeatCount(std::string_view f, size_t i) {
-    size_t n = 1;
-    while (i + n < f.size() && f[i + n] == f[i]) ++n;
-    return n;
 }
 
 bool formatCustom(std::string& out, const Parts& p, std::string_view f) {
@@ -65,15 +51,8 @@ bool formatCustom(std::string& out, const Parts& p, std::string_view f) {
             }
             case '\'':
             case '"': {
-                size_t k = i + 1;
-                for (; k < f.size() && f[k] != ch; ++k) {
-                    if (f[k] == '\\') {
-                        if (++k == f.size()) return false;
-                    }
-                    out.push_back(f[k]);
-                }
-                if (k == f.size()) return false;
-                n = k - i + 1;
+                n = appendQuoted(f, i, out);
+                if (n == 0) return false;  // unclosed quote
                 break;
             }
             case '%':
