@@ -1,28 +1,14 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/core/Behaviour.h"
+#include "game/data/text/StringTableApplyerBase.h"
 
 namespace tidewake {
 
-// Puts the string-table text m_stringId into a scene text mesh (the engine's Text serves as the text mesh) on
-// the same object when it starts.
-class TextMeshStringTableApplyer : public engine::Behaviour {
-public:
-    // Sets the label's text to StringHelper::get(m_stringId); a missing label is asserted and
-    // nothing is set.
-    void applyString();
-
-    int32_t stringId() const { return m_stringId; }
-    // Authored: the string id shown.
-    void setStringId(int32_t id) { m_stringId = id; }
-
+// Puts the string-table text m_stringId into a scene text mesh (the engine's Text serves as the
+// text mesh) on the same object when it starts.
+class TextMeshStringTableApplyer : public StringTableApplyerBase {
 protected:
-    void onStart() override { applyString(); }
-
-private:
-    int32_t m_stringId = 0;
+    std::string_view applierName() const override { return "TextMeshStringTableApplyer"; }
 };
 
 }  // namespace tidewake

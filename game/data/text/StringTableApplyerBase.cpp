@@ -1,4 +1,6 @@
-#include "game/data/text/UIStringTableApplyer.h"
+#include "game/data/text/StringTableApplyerBase.h"
+
+#include <string>
 
 #include "engine/ui/Text.h"
 #include "framework/console/Console.h"
@@ -6,9 +8,10 @@
 
 namespace tidewake {
 
-void UIStringTableApplyer::applyString() {
+void StringTableApplyerBase::applyString() {
     const engine::Ref<engine::Text> label = getComponent<engine::Text>();
-    Zelkor::Console::assert_(static_cast<bool>(label), "UIStringTableApplyer on {0} has no text", name());
+    Zelkor::Console::assert_(static_cast<bool>(label), std::string(applierName()) + " on {0} has no text",
+                             name());
     if (!label) return;
     label->setText(StringHelper::get(m_stringId));
 }
