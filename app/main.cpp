@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "content/ContentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     }
     // Without the option, assets come from "Resources" next to the executable.
     if (!options->resourcesFolder.empty()) engine::Resources::setRoot(options->resourcesFolder);
+    tidewake::content::registerAll();
     // The build list is registered by the content layer; without scenes there is nothing to play.
     if (engine::SceneManager::sceneCountInBuildSettings() == 0) {
         std::puts("tidewake: no scenes are registered in the build list");

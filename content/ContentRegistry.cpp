@@ -1,0 +1,12 @@
+#include "content/ContentRegistry.h"
+
+#include "content/ContentParts.h"
+
+namespace tidewake::content {
+
+// One line per area of content, in the order they depend on each other: templates first,
+// the scene build list last (its builders instantiate the templates).
+void registerAll() {
+}
+
+}  // namespace tidewake::content
