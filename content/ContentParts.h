@@ -3,4 +3,7 @@
 
 namespace tidewake::content {
 
+// The fishing rig's boat and angler models, the rig and the play camera.
+void registerRigTemplates();
+
 }  // namespace tidewake::content
