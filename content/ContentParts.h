@@ -3,4 +3,8 @@
 
 namespace tidewake::content {
 
+// Shell: service objects (resource and sound managers) and the pooled templates with the pool list.
+void registerShellManagerTemplates();
+void registerShellPoolTemplates();
+
 }  // namespace tidewake::content
