@@ -9,6 +9,9 @@ namespace tidewake::content {
 void registerAll() {
     registerShellManagerTemplates();
     registerShellPoolTemplates();
+    registerFishingShaders();
+    registerDayTemplates();
+    registerBgMapTemplates();
 }
 
 }  // namespace tidewake::content
