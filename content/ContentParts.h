@@ -3,4 +3,11 @@
 
 namespace tidewake::content {
 
+// Shaders of the sea maps' materials (added again on every call: the engine's reset drops them).
+void registerFishingShaders();
+// Sea map days: "Map/Day/Day01".."Day04".
+void registerDayTemplates();
+// Sea map backgrounds with their parallax layers: "Map/BgMap/BgMap01".."BgMap04".
+void registerBgMapTemplates();
+
 }  // namespace tidewake::content
