@@ -6,8 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
+#include "engine/device/AdNetwork.h"
 #include "engine/device/AndroidBridge.h"
 #include "engine/device/Application.h"
+#include "engine/device/CloudStore.h"
 #include "engine/device/GameService.h"
 #include "engine/device/Share.h"
 #include "engine/device/Vibration.h"
@@ -48,6 +50,8 @@ void resetEngine(uint32_t seed) {
     engine::Application::reset();
     engine::AndroidBridge::reset();
     engine::GameService::reset();
+    engine::AdNetwork::reset();
+    engine::CloudStore::reset();
     engine::Vibration::reset();
     engine::Share::reset();
     engine::Preferences::useMemory();
