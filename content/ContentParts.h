@@ -3,6 +3,15 @@
 
 namespace tidewake::content {
 
+// Shell: service objects (resource and sound managers) and the pooled templates with the pool list.
+void registerShellManagerTemplates();
+void registerShellPoolTemplates();
+// Shaders of the sea maps' materials (added again on every call: the engine's reset drops them).
+void registerFishingShaders();
+// Sea map days: "Map/Day/Day01".."Day04".
+void registerDayTemplates();
+// Sea map backgrounds with their parallax layers: "Map/BgMap/BgMap01".."BgMap04".
+void registerBgMapTemplates();
 // The fishing rig's boat and angler models, the rig and the play camera.
 void registerRigTemplates();
 

@@ -1,5 +1,6 @@
 #include "engine/core/Input.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,8 @@ struct State {
     std::unordered_set<int32_t> held, down, up;
     std::vector<Touch> touches;
     Vector2 pointer;
+    bool multiTouch = true;
+    std::optional<int32_t> soleFinger;  // the finger followed while multi-touch is off
 };
 State& state() {
     static State s;
@@ -19,6 +22,23 @@ State& state() {
 }
 int32_t code(KeyCode key) { return static_cast<int32_t>(key); }
 int32_t mouseCode(int button) { return code(KeyCode::Mouse0) + button; }
+
+// Keeps the followed finger only, as touch 0; when none is followed, the first finger that
+// begins in this frame is (one already down when the last followed one lifted stays ignored).
+void keepSoleFinger(State& s) {
+    if (!s.soleFinger)
+        for (const Touch& t : s.touches)
+            if (t.phase == TouchPhase::Began) {
+                s.soleFinger = t.fingerId;
+                break;
+            }
+    std::vector<Touch> kept;
+    for (const Touch& t : s.touches)
+        if (s.soleFinger && t.fingerId == *s.soleFinger) kept.push_back(t);
+    if (kept.empty() || kept.front().phase == TouchPhase::Ended || kept.front().phase == TouchPhase::Canceled)
+        s.soleFinger.reset();
+    s.touches = std::move(kept);
+}
 }  // namespace
 
 bool Input::getKey(KeyCode key) { return state().held.contains(code(key)); }
@@ -38,6 +58,12 @@ Touch Input::getTouch(int32_t index) {
         return {};
     }
     return s.touches[static_cast<size_t>(index)];
+}
+
+bool Input::multiTouchEnabled() { return state().multiTouch; }
+void Input::setMultiTouchEnabled(bool enabled) {
+    state().multiTouch = enabled;
+    if (enabled) state().soleFinger.reset();
 }
 
 void Input::setSource(std::shared_ptr<InputSource> source) { state().source = std::move(source); }
@@ -61,6 +87,7 @@ void Input::poll() {
         }
     }
     s.touches = std::move(frame.touches);
+    if (!s.multiTouch) keepSoleFinger(s);
     if (frame.pointerPosition) s.pointer = *frame.pointerPosition;
 }
 

@@ -29,6 +29,10 @@ public:
     // Touch i of this frame; out of range logs an error and gives a default touch.
     static Touch getTouch(int32_t index);
     static const std::vector<Touch>& touches();
+    // Multi-touch switch (on by default): while off, only the first finger down is reported, as
+    // touch 0, until it lifts; other fingers are ignored.
+    static bool multiTouchEnabled();
+    static void setMultiTouchEnabled(bool enabled);
 
     // Installs the source polled each frame (nullptr: no input).
     static void setSource(std::shared_ptr<InputSource> source);

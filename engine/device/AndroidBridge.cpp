@@ -15,6 +15,7 @@ constexpr const char* kDefaultActivity = "TidewakeActivity";
 struct State {
     std::string activity = kDefaultActivity;
     std::map<std::string, AndroidBridge::HostMethod> methods;
+    std::map<std::string, AndroidBridge::HostClassMethod> classMethods;  // by "class.method"
     std::vector<HostCall> calls;
     std::deque<HostMessage> messages;
     AndroidBridge::Dispatcher dispatcher;
@@ -75,6 +76,44 @@ bool AndroidBridge::call(const std::string& method, std::optional<std::string> a
     std::lock_guard lock(stateMutex());
     if (index < state().calls.size()) state().calls[index].succeeded = succeeded;
     return succeeded;
+}
+
+std::optional<std::string> AndroidBridge::callStatic(const std::string& className, const std::string& method,
+                                                    const std::vector<std::string>& arguments) {
+    const std::string name = className + "." + method;
+    const bool onAndroid = Application::platform() == DevicePlatform::Android;
+    HostClassMethod behaviour;
+    std::size_t index = 0;
+    {
+        std::lock_guard lock(stateMutex());
+        index = state().calls.size();
+        state().calls.push_back({name, arguments.empty() ? std::nullopt : std::optional(arguments.front()), false});
+        if (auto it = state().classMethods.find(name); it != state().classMethods.end()) behaviour = it->second;
+    }
+    if (!onAndroid) return std::nullopt;
+    std::optional<std::string> answer;
+    if (behaviour) {
+        try {
+            answer = behaviour(arguments);
+        } catch (...) {
+            answer.reset();  // dropped without a log, as for the activity's methods
+        }
+    } else if (className == kLocaleClass && method == kLocaleDefault) {
+        answer = Application::localeName(Application::systemLanguage());
+    }
+    std::lock_guard lock(stateMutex());
+    if (index < state().calls.size()) state().calls[index].succeeded = answer.has_value();
+    return answer;
+}
+
+void AndroidBridge::setHostClassMethod(const std::string& className, const std::string& method,
+                                       HostClassMethod behaviour) {
+    std::lock_guard lock(stateMutex());
+    const std::string name = className + "." + method;
+    if (behaviour)
+        state().classMethods[name] = std::move(behaviour);
+    else
+        state().classMethods.erase(name);
 }
 
 void AndroidBridge::setHostMethod(const std::string& method, HostMethod behaviour) {

@@ -4,6 +4,10 @@
 // Every call is recorded; a failure (not on Android, no activity, the host method throws) is
 // swallowed without a log and reported only by the return value. Host behaviour is scriptable
 // per method name; a method without a script succeeds and does nothing.
+// Classes: the game also calls static methods of the host's classes by class and method name
+// (e.g. "java.util.Locale" "getDefault"), which answer a text; recorded and scriptable like
+// the activity's methods. Without a script, the host's locale class answers the device
+// language's locale ("en_US"); any other class answers nothing.
 // Messages: the host sends a named message to a named scene object (e.g. "RewardCallBack" to
 // "ShowADManager"). sendMessage() only queues it (from any thread); the player drains the queue
 // once a frame with dispatchPending(), which hands each message to the dispatcher installed by
@@ -48,6 +52,21 @@ public:
     static bool callActivity(const std::string& method);
     // Calls the activity's method by name with one text argument; true when the host method ran.
     static bool callActivity(const std::string& method, const std::string& argument);
+    // A host class's static method answering a text (nothing: the call failed).
+    using HostClassMethod = std::function<std::optional<std::string>(const std::vector<std::string>& arguments)>;
+    // The host's locale class and its method answering the default locale's text.
+    static constexpr const char* kLocaleClass = "java.util.Locale";
+    static constexpr const char* kLocaleDefault = "getDefault";
+
+    // Calls a static method of a host class with text arguments; its text, or nothing when the
+    // call fails (not on Android, no such class or method, the host throws). Recorded in calls()
+    // as "className.method".
+    static std::optional<std::string> callStatic(const std::string& className, const std::string& method,
+                                                 const std::vector<std::string>& arguments = {});
+    // Scripts a host class's static method (an empty function removes the script).
+    static void setHostClassMethod(const std::string& className, const std::string& method,
+                                   HostClassMethod behaviour);
+
     // Scripts the host's method of that name (an empty function removes the script).
     static void setHostMethod(const std::string& method, HostMethod behaviour);
     // Every call made since the last reset, in order.

@@ -12,6 +12,7 @@ struct State {
     std::string identifier = "com.tidewake.fishing";
     std::string version = "1.0.0";
     DevicePlatform platform = DevicePlatform::Android;
+    SystemLanguage language = SystemLanguage::English;
     std::string operatingSystem = "Android OS 9 / API-28 (PPR1/1)";
     std::string dataPath;            // empty: the default
     std::string persistentDataPath;  // empty: the default
@@ -162,6 +163,53 @@ void Application::setInternetReachability(Reachability reachability) {
     std::lock_guard lock(stateMutex());
     state().reachability = reachability;
 }
+
+SystemLanguage Application::systemLanguage() {
+    std::lock_guard lock(stateMutex());
+    return state().language;
+}
+
+void Application::setSystemLanguage(SystemLanguage language) {
+    std::lock_guard lock(stateMutex());
+    state().language = language;
+}
+
+namespace {
+struct LanguageNames {
+    SystemLanguage language;
+    const char* name;
+    const char* locale;
+};
+constexpr LanguageNames kLanguages[] = {
+    {SystemLanguage::Unknown, "Unknown", ""},
+    {SystemLanguage::English, "English", "en_US"},
+    {SystemLanguage::Korean, "Korean", "ko_KR"},
+    {SystemLanguage::Japanese, "Japanese", "ja_JP"},
+    {SystemLanguage::ChineseSimplified, "ChineseSimplified", "zh_CN"},
+    {SystemLanguage::ChineseTraditional, "ChineseTraditional", "zh_TW"},
+    {SystemLanguage::Vietnamese, "Vietnamese", "vi_VN"},
+    {SystemLanguage::Thai, "Thai", "th_TH"},
+    {SystemLanguage::Russian, "Russian", "ru_RU"},
+    {SystemLanguage::Indonesian, "Indonesian", "in_ID"},
+    {SystemLanguage::Italian, "Italian", "it_IT"},
+    {SystemLanguage::Portuguese, "Portuguese", "pt_BR"},
+    {SystemLanguage::Turkish, "Turkish", "tr_TR"},
+    {SystemLanguage::Hindi, "Hindi", "hi_IN"},
+    {SystemLanguage::Arabic, "Arabic", "ar_EG"},
+    {SystemLanguage::German, "German", "de_DE"},
+    {SystemLanguage::Malay, "Malay", "ms_MY"},
+    {SystemLanguage::Spanish, "Spanish", "es_ES"},
+    {SystemLanguage::French, "French", "fr_FR"},
+};
+const LanguageNames& namesOf(SystemLanguage language) {
+    for (const LanguageNames& names : kLanguages)
+        if (names.language == language) return names;
+    return kLanguages[0];
+}
+}  // namespace
+
+const char* Application::systemLanguageName(SystemLanguage language) { return namesOf(language).name; }
+const char* Application::localeName(SystemLanguage language) { return namesOf(language).locale; }
 
 void Application::reset() {
     std::lock_guard lock(stateMutex());

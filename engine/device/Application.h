@@ -10,6 +10,12 @@ namespace engine {
 
 enum class DevicePlatform { Android, IPhone, MacDesktop, WindowsDesktop, LinuxDesktop };
 
+// The language the device's user interface is set to.
+enum class SystemLanguage {
+    Unknown, English, Korean, Japanese, ChineseSimplified, ChineseTraditional, Vietnamese, Thai,
+    Russian, Indonesian, Italian, Portuguese, Turkish, Hindi, Arabic, German, Malay, Spanish, French
+};
+
 // How the device reaches the internet.
 enum class Reachability { NotReachable, ViaCarrierData, ViaLocalArea };
 
@@ -34,6 +40,15 @@ public:
     // The operating system's description, e.g. "Android OS 9 / API-28 (PPR1/1)".
     static std::string operatingSystem();
     static void setOperatingSystem(std::string description);
+
+    // The device's language; English unless set.
+    static SystemLanguage systemLanguage();
+    static void setSystemLanguage(SystemLanguage language);
+    // The language's name, e.g. "English", "ChineseSimplified".
+    static const char* systemLanguageName(SystemLanguage language);
+    // The language's locale text as the host's locale class writes it, e.g. "en_US", "zh_CN";
+    // "" for Unknown.
+    static const char* localeName(SystemLanguage language);
 
     // The application's data folder. Unless set: "data" under the working directory.
     static std::string dataPath();

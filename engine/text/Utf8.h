@@ -17,6 +17,11 @@ size_t utf16Length(std::string_view text);
 // (for bytes that cross a boundary: deciphered or decompressed text).
 std::string sanitizeUtf8(std::string_view text);
 
+// The text as UTF-16 code units; each byte of a malformed sequence becomes U+FFFD.
+std::u16string toUtf16(std::string_view text);
+// UTF-16 code units as UTF-8; a lone surrogate becomes U+FFFD.
+std::string fromUtf16(std::u16string_view units);
+
 // Appends a code point as UTF-8; surrogates and values past U+10FFFF append U+FFFD.
 void appendUtf8(std::string& out, char32_t codePoint);
 

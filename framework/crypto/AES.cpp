@@ -91,8 +91,8 @@ std::string AES::Decode(std::string_view strCryptoText, std::string_view iv, std
     if (!cipherBytes || cipherBytes->empty() || cipherBytes->size() % kBlockSize != 0) return {};
     const auto plain = runCipher(false, cipherBytes->data(), cipherBytes->size(), iv, key);
     if (!plain) return {};
-    std::string text(plain->begin(), plain->end());
-    return engine::text::isValidUtf8(text) ? text : std::string{};
+    // Bytes that are not UTF-8 (a wrong key that still unpads) become U+FFFD, as a UTF-8 decoder does.
+    return engine::text::sanitizeUtf8(std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()));
 }
 
 }  // namespace Zelkor

@@ -15,8 +15,9 @@ public:
     // Base64 of the cipher text of the UTF-8 text; "" for "" and on any failure (bad key or vector,
     // text that is not valid UTF-8). 16 plain bytes give 32 cipher bytes (44 characters).
     static std::string Encode(std::string_view strCryptoText, std::string_view iv, std::string_view key);
-    // Plain text of a Base64 cipher text; "" for "" and on any failure (not Base64, not whole blocks,
-    // bad padding as from a wrong key, bad key or vector, plain bytes that are not valid UTF-8).
+    // Plain text of a Base64 cipher text, decoded as UTF-8 with every ill-formed sequence replaced by
+    // U+FFFD; "" for "" and on any failure (not Base64, not whole blocks, bad padding as from a wrong
+    // key, bad key or vector).
     static std::string Decode(std::string_view strCryptoText, std::string_view iv, std::string_view key);
 };
 

@@ -13,19 +13,17 @@
 
 namespace Zelkor {
 
-namespace {
-engine::Vector3 positionOf(const engine::Ref<engine::SceneObject>& object) {
-    const engine::SceneObject* o = object.get();
-    return o ? o->transform().position() : engine::Vector3::zero();
-}
-}  // namespace
-
 void ItemGainEvent::initialize(const Data& data, DoneCallback doneCallback) {
     m_data = data;
     Console::assert_(m_data.startObject.isValid(), "startObject is null");
     Console::assert_(m_data.destObject.isValid(), "destObject is null");
-    m_destPosition = positionOf(m_data.destObject);
-    m_startPosition = positionOf(m_data.startObject);
+    // Without both ends there is no flight: none from the origin, and the burst is over.
+    if (!m_data.startObject || !m_data.destObject) {
+        engine::World::destroy(engine::Ref<engine::SceneObject>(&sceneObject()));
+        return;
+    }
+    m_destPosition = m_data.destObject->transform().position();
+    m_startPosition = m_data.startObject->transform().position();
     m_doneCallback = std::move(doneCallback);
     setSizeDelta(m_data);
     startRoutine(coFlight());

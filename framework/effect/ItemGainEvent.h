@@ -46,7 +46,8 @@ public:
         return effect;
     }
 
-    // Copies data, takes both positions (and rectangle sizes) and starts the flight.
+    // Copies data, takes both positions (and rectangle sizes) and starts the flight. A missing
+    // start or destination is reported; then nothing flies and the effect destroys itself.
     virtual void initialize(const Data& data, DoneCallback doneCallback);
 
 protected:

@@ -26,7 +26,7 @@ DebugSettings& DebugSettings::instance() {
     if (c.loaded) return *c.loaded;
     if (const auto asset = engine::Resources::load<engine::SettingsAsset>(ResourcePath)) {
         c.loaded = std::make_unique<DebugSettings>(fromAsset(*asset));
-        c.fallback.reset();
+        // The stand-in stays: callers may still hold references to it.
         c.reportedMissing = false;
         return *c.loaded;
     }

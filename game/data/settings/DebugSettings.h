@@ -28,7 +28,7 @@ public:
     DebugSettings() = default;
 
     // The loaded asset; when missing, an error is logged (once until found) and a shared object
-    // with the defaults stands in; the next call tries to load again.
+    // with the defaults stands in (kept until reset()); the next call tries to load again.
     static DebugSettings& instance();
     // True when the asset is loaded and cached.
     static bool hasInstance();

@@ -94,6 +94,7 @@ public:
 
     // The loaded asset. When it is missing from the build an error is logged (once until it is
     // found) and a shared object with the defaults stands in; the next call tries to load again.
+    // The stand-in lives until reset(), so a reference handed out while missing stays valid.
     static GameSettings& instance();
     // True when the asset is loaded and cached.
     static bool hasInstance();

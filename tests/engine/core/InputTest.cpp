@@ -94,3 +94,47 @@ TEST_F(InputTest, PointerDownAndUpInOneFrameBeginAndEndTouchZeroInThatFrame) {
     frames(1);
     EXPECT_EQ(Input::touchCount(), 0);
 }
+
+namespace {
+// Two fingers: 0 goes down, 1 goes down, 0 lifts, then 1 alone, then 1 lifts.
+class TwoFingers : public engine::InputSource {
+public:
+    void poll(engine::InputFrame& frame) override {
+        using engine::TouchPhase;
+        auto touch = [](int32_t id, TouchPhase phase) { return engine::Touch{id, {}, {}, phase}; };
+        switch (m_frame++) {
+            case 0: frame.touches = {touch(0, TouchPhase::Began)}; break;
+            case 1: frame.touches = {touch(0, TouchPhase::Stationary), touch(1, TouchPhase::Began)}; break;
+            case 2: frame.touches = {touch(0, TouchPhase::Ended), touch(1, TouchPhase::Stationary)}; break;
+            case 3: frame.touches = {touch(1, TouchPhase::Stationary)}; break;
+            case 4: frame.touches = {touch(1, TouchPhase::Ended)}; break;
+            default: break;
+        }
+    }
+
+private:
+    int m_frame = 0;
+};
+
+std::vector<int32_t> fingersOverFiveFrames(bool multiTouch) {
+    Input::reset();
+    Input::setMultiTouchEnabled(multiTouch);
+    Input::setSource(std::make_shared<TwoFingers>());
+    std::vector<int32_t> fingers;
+    for (int i = 0; i < 5; ++i) {
+        Input::poll();
+        fingers.push_back(Input::touchCount() == 0 ? -1 : Input::getTouch(0).fingerId);
+        fingers.push_back(Input::touchCount());
+    }
+    Input::reset();
+    return fingers;
+}
+}  // namespace
+
+TEST(InputMultiTouch, OffFollowsTheFirstFingerAloneUntilItLifts) {
+    EXPECT_TRUE(Input::multiTouchEnabled());
+    // finger of touch 0, touch count, per frame
+    EXPECT_EQ(fingersOverFiveFrames(true), (std::vector<int32_t>{0, 1, 0, 2, 0, 2, 1, 1, 1, 1}));
+    // Finger 1 went down while finger 0 was followed: it stays ignored after 0 lifts.
+    EXPECT_EQ(fingersOverFiveFrames(false), (std::vector<int32_t>{0, 1, 0, 1, 0, 1, -1, 0, -1, 0}));
+}

@@ -127,3 +127,30 @@ TEST_F(AndroidBridgeTest, MessagesFromOtherThreadsAllArrive) {
 }
 
 }  // namespace
+
+TEST_F(AndroidBridgeTest, HostClassCallsAnswerTextsAndFailSilently) {
+    // Unscripted, the locale class answers the device language's locale.
+    EXPECT_EQ(AndroidBridge::callStatic(AndroidBridge::kLocaleClass, AndroidBridge::kLocaleDefault), "en_US");
+    Application::setSystemLanguage(engine::SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(AndroidBridge::callStatic(AndroidBridge::kLocaleClass, AndroidBridge::kLocaleDefault), "zh_CN");
+    EXPECT_EQ(AndroidBridge::callStatic("com.host.Unknown", "anything"), std::nullopt);
+
+    AndroidBridge::setHostClassMethod("com.host.Store", "pageOf", [](const std::vector<std::string>& args) {
+        if (args.empty()) throw std::runtime_error("no package");
+        return std::optional<std::string>("market://details?id=" + args.front());
+    });
+    EXPECT_EQ(AndroidBridge::callStatic("com.host.Store", "pageOf", {"com.tidewake.fishing"}),
+              "market://details?id=com.tidewake.fishing");
+    EXPECT_EQ(AndroidBridge::callStatic("com.host.Store", "pageOf"), std::nullopt);  // threw
+
+    Application::setPlatform(engine::DevicePlatform::LinuxDesktop);
+    EXPECT_EQ(AndroidBridge::callStatic(AndroidBridge::kLocaleClass, AndroidBridge::kLocaleDefault), std::nullopt);
+
+    const auto calls = AndroidBridge::calls();
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[0].method, "java.util.Locale.getDefault");
+    EXPECT_EQ(calls[3].argument, "com.tidewake.fishing");
+    std::vector<bool> succeeded;
+    for (const auto& call : calls) succeeded.push_back(call.succeeded);
+    EXPECT_EQ(succeeded, (std::vector<bool>{true, true, false, true, false, false}));
+}

@@ -41,6 +41,17 @@ TEST_F(ApplicationTest, DefaultsDescribeAnOfflineAndroidPhone) {
     EXPECT_TRUE(Application::openedURLs().empty());
 }
 
+TEST_F(ApplicationTest, SystemLanguageIsSettableWithItsNameAndLocale) {
+    EXPECT_EQ(Application::systemLanguage(), engine::SystemLanguage::English);
+    Application::setSystemLanguage(engine::SystemLanguage::Korean);
+    EXPECT_EQ(Application::systemLanguage(), engine::SystemLanguage::Korean);
+    EXPECT_STREQ(Application::systemLanguageName(engine::SystemLanguage::Korean), "Korean");
+    EXPECT_STREQ(Application::localeName(engine::SystemLanguage::ChineseTraditional), "zh_TW");
+    EXPECT_STREQ(Application::localeName(engine::SystemLanguage::Unknown), "");
+    Application::reset();
+    EXPECT_EQ(Application::systemLanguage(), engine::SystemLanguage::English);
+}
+
 TEST_F(ApplicationTest, DataFoldersFollowTheWorkingDirectoryOrXdg) {
     const auto cwd = std::filesystem::current_path();
     unsetenv("XDG_DATA_HOME");

@@ -52,3 +52,13 @@ TEST(Utf8, SanitizeReplacesEachMaximalInvalidSubpart) {
     EXPECT_EQ(engine::text::sanitizeUtf8("\xFF\xFEok"), r + r + "ok");
     EXPECT_TRUE(engine::text::isValidUtf8(engine::text::sanitizeUtf8("\xC0\xAF\xED\xA0\x80\xF4\x90")));
 }
+
+TEST(Utf8, Utf16RoundTripsAndReplacesWhatIsMalformed) {
+    const std::string text = "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x90\x9F";  // a, e-acute, a CJK sign, a fish
+    const std::u16string units = engine::text::toUtf16(text);
+    EXPECT_EQ(units.size(), engine::text::utf16Length(text));
+    EXPECT_EQ(units, (std::u16string{u'a', 0x00E9, 0x4E2D, 0xD83D, 0xDC1F}));
+    EXPECT_EQ(engine::text::fromUtf16(units), text);
+    EXPECT_EQ(engine::text::toUtf16("x\xFFy"), (std::u16string{u'x', 0xFFFD, u'y'}));
+    EXPECT_EQ(engine::text::fromUtf16(std::u16string{0xD83D, u'z'}), "\xEF\xBF\xBDz");
+}

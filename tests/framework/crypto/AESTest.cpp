@@ -73,6 +73,11 @@ TEST(AES, RoundTripsTextsOfManyLengthsAndScripts) {
     }
 }
 
+TEST(AES, DecipheredBytesThatAreNotUtf8BecomeReplacementCharacters) {
+    // printf 'ok\xff\xfe' | openssl enc -aes-256-cbc -K K256 -iv IV -base64 -A
+    EXPECT_EQ(AES::Decode("UZLlN04ObYUIwAJv5TxYIg==", kIv, kKey256), "ok\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 TEST(AES, EveryFailureGivesEmptyTextSilently) {
     const std::string good = "M9cRMH6jd40MPFxsq3HHZcmMMeiO006kP9+eJoIZj+s=";  // "Hello, Tidewake!" AES-256
     struct Case {
@@ -100,8 +105,6 @@ TEST(AES, EveryFailureGivesEmptyTextSilently) {
         {"decode_padding_too_long", false, "iBsj+m+e8Jzsy97sq+yeqg==", kIv, kKey256},
         // printf '0123456789abc\x03\x02\x03' | ... (padding bytes disagree)
         {"decode_padding_inconsistent", false, "GBt3Z0xKVYoWzJFwTxRRPg==", kIv, kKey256},
-        // printf 'ok\xff\xfe' | openssl enc -aes-256-cbc -K K256 -iv IV -base64 -A
-        {"decode_plain_not_utf8", false, "UZLlN04ObYUIwAJv5TxYIg==", kIv, kKey256},
     };
     testing_support::LogCapture log;
     for (const Case& c : cases) {

@@ -54,6 +54,18 @@ protected:
     }
 };
 
+// A fixed curve: the centre halfway along the line, 2 units to the side the angle 90 gives.
+class FixedCurveGain : public TestGain {
+protected:
+    float getCenterPositionAngle() override { return 90.0f; }
+    Ref<Zelkor::BasePool> createItemObject(int32_t type, const std::string& pool) override {
+        Ref<Zelkor::BasePool> icon = TestGain::createItemObject(type, pool);
+        m_centerTRange = {0.5f, 0.5f};
+        m_centerScaleRange = {2.0f, 2.0f};
+        return icon;
+    }
+};
+
 class ItemGainEventTest : public testing_support::EngineTest {
 protected:
     ItemGainEvent::Data data(int count, Vector3 dest = {3, 0, 0}) {
@@ -169,6 +181,44 @@ TEST_F(ItemGainEventTest, RectanglesAnimateTheSizeAndASpinningIconTurns) {
     EXPECT_GT(std::fabs(engine::Quaternion::angle(icon->transform().rotation(),
                                                   engine::Quaternion::euler(0, 0, 30))),
               1.0f);
+}
+
+TEST_F(ItemGainEventTest, MidFlightPointsLieOnTheQuadraticCurve) {
+    // Start (0,0,0), destination (3,0,0), centre (1.5,-2,0): 0.75 units of the 3 a frame, so the
+    // frames show t = 0.25, 0.5, 0.75 and 1 of B(t) = (1-t)^2 P0 + 2t(1-t) C + t^2 P2.
+    ItemGainEvent::Data d = data(1);
+    d.moveSpeed = 45.0f;
+    Ref<FixedCurveGain> effect = ItemGainEvent::create<FixedCurveGain>(d, [&] { ++done; });
+    std::vector<Vector3> path;
+    for (int i = 0; i < 30 && done == 0; ++i) {
+        frames(1);
+        if (effect->icons.empty()) continue;
+        const Vector3 at = effect->icons[0]->transform().position();
+        if (path.empty() || !(path.back() == at)) path.push_back(at);
+    }
+    const Vector3 expected[] = {{0.75f, -0.75f, 0}, {1.5f, -1.0f, 0}, {2.25f, -0.75f, 0}, {3, 0, 0}};
+    ASSERT_EQ(path.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(path[i].x, expected[i].x, 1e-4f);
+        EXPECT_NEAR(path[i].y, expected[i].y, 1e-4f);
+        EXPECT_NEAR(path[i].z, 0.0f, 1e-4f);
+    }
+}
+
+TEST_F(ItemGainEventTest, AMissingEndStopsTheBurstWithoutFlying) {
+    for (bool missingStart : {true, false}) {
+        SCOPED_TRACE(missingStart);
+        log().clear();
+        ItemGainEvent::Data d = data(2);
+        (missingStart ? d.startObject : d.destObject) = {};
+        Ref<TestGain> effect = ItemGainEvent::create<TestGain>(d, [&] { ++done; });
+        EXPECT_TRUE(log().contains(engine::LogType::Error, missingStart ? "Assertion failed: startObject is null"
+                                                                        : "Assertion failed: destObject is null"));
+        frames(30);
+        EXPECT_FALSE(effect);
+        EXPECT_EQ(done, 0);
+    }
 }
 
 }  // namespace

@@ -95,6 +95,38 @@ TEST_F(VerletLineTest, ZeroStepOnlyMovesPinnedParticlesOntoTheirPins) {
     EXPECT_EQ(b->pos, Vector3(0.1f, 0, 0));
 }
 
+TEST_F(VerletLineTest, OneStepMatchesKnownNumbers) {
+    // A pinned at the origin, b at (0.5, 0, 0) moving +x by 0.1 a step; gravity (0, -1, 0),
+    // friction 0.99, stiffness 100, step 0.1 s. Integration puts a at (0, -0.1, 0) and b at
+    // (0.5099, -0.1, 0); the first link pass moves them to x 0.0745667 and 0.4353333; after 60
+    // passes (reference values worked out independently in double precision) b rests near
+    // length 0.0625 = 0.5^4 from the pin, as the squared stored spacing makes it.
+    Verlet v;
+    v.setGravity({0, -1, 0});
+    auto a = std::make_shared<VerletParticle>(Vector3(0, 0, 0));
+    auto b = std::make_shared<VerletParticle>(Vector3(0.5f, 0, 0));
+    b->lastPos = {0.4f, 0, 0};
+    v.particles = {a, b};
+    auto link = std::make_shared<DistanceConstraint>(a, b, 100.0f);
+    v.constraints = {std::make_shared<PinConstraint>(a), link};
+    EXPECT_FLOAT_EQ(link->distance, 0.25f);
+    v.ForceUpdate(0.1f);
+    EXPECT_EQ(a->pos, Vector3::zero());
+    EXPECT_EQ(a->lastPos, Vector3::zero());
+    EXPECT_EQ(b->lastPos, Vector3(0.5f, 0, 0));
+    EXPECT_NEAR(b->pos.x, 0.0609215f, 2e-5f);
+    EXPECT_NEAR(b->pos.y, -0.0139942f, 2e-5f);
+    EXPECT_FLOAT_EQ(b->pos.z, 0.0f);
+
+    // One pass alone, from the integrated positions.
+    a->pos = {0, -0.1f, 0};
+    b->pos = {0.5099f, -0.1f, 0};
+    link->Relax(0.1f, 1.0f / 60.0f);
+    EXPECT_NEAR(a->pos.x, 0.0745667f, 1e-5f);
+    EXPECT_NEAR(b->pos.x, 0.4353333f, 1e-5f);
+    EXPECT_NEAR(a->pos.y, -0.1f, 1e-6f);
+}
+
 TEST_F(VerletLineTest, RefusedAndCoincidentLinksLeaveTheRopeFinite) {
     auto p = std::make_shared<VerletParticle>(Vector3(1, 1, 1));
     DistanceConstraint self(p, p, 100.0f);

@@ -1,11 +1,9 @@
 #pragma once
-// Fixture of the fishing tests: a fresh engine on the shipped resources (plain design tables
-// and the game settings), the tables loaded and the rig's content templates registered.
+// Fixture of the fishing tests: a fresh engine reading the shipped (enciphered) design tables
+// and settings of the build, with every content template registered.
 
-#include "content/fishing/RigTemplates.h"
-#include "content/ContentParts.h"
+#include "content/ContentRegistry.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Templates.h"
 #include "game/data/save/GameConstants.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/data/tables/GameTableManager.h"
@@ -17,21 +15,20 @@ class FishingTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Resources::setRoot(TIDEWAKE_SOURCE_DIR "/content/Resources");
-        tidewake::GameSettings::reset();
-        // The table sources are plain text: an empty pair reads the lines as they stand.
-        tidewake::GameConstants::setCrypto("", "");
+        engine::Resources::setRoot(TIDEWAKE_BINARY_DIR "/app/Resources");
+        tidewake::GameConstants::reset();
+        tidewake::GameSettings::initialize();
         tidewake::GameTableManager::instance().initialize(nullptr);
-        tidewake::content::registerRigTemplates();
+        tidewake::content::registerAll();
     }
     void TearDown() override {
-        engine::Templates::clear();
         tidewake::GameSettings::reset();
         tidewake::GameConstants::reset();
         EngineTest::TearDown();
     }
-    const tidewake::GameSettings::Fishing& settings() { return tidewake::GameSettings::instance().fishing(); }
-    tidewake::GameSettings::Fishing& settingsMutable() { return tidewake::GameSettings::instance().fishing(); }
+    static tidewake::GameTableManager& tables() { return tidewake::GameTableManager::instance(); }
+    static const tidewake::GameSettings::Fishing& settings() { return tidewake::GameSettings::instance().fishing(); }
+    static tidewake::GameSettings::Fishing& settingsMutable() { return tidewake::GameSettings::instance().fishing(); }
 };
 
 }  // namespace fishing_test

@@ -7,6 +7,7 @@
 #include "game/fishing/hook/FishLine.h"
 #include "game/fishing/rig/Boat.h"
 #include "game/fishing/rig/Crew.h"
+#include "content/fishing/RigTemplates.h"
 #include "tests/game/fishing/FishingTest.h"
 
 namespace fishing_test {

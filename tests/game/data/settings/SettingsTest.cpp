@@ -70,7 +70,9 @@ TEST_F(SettingsTest, AnAssetOverridesWhatItHoldsAndKeepsTheRest) {
 }
 
 TEST_F(SettingsTest, AMissingAssetIsLoggedAndTheDefaultsStandIn) {
-    EXPECT_EQ(GameSettings::instance().msg().oneTimeProcessCount, 50);
+    GameSettings& standIn = GameSettings::instance();
+    DebugSettings& debugStandIn = DebugSettings::instance();
+    EXPECT_EQ(standIn.msg().oneTimeProcessCount, 50);
     EXPECT_FALSE(GameSettings::hasInstance());
     EXPECT_FALSE(DebugSettings::instance().isDebugMode());
     EXPECT_TRUE(log().contains(engine::LogType::Error,
@@ -84,6 +86,11 @@ TEST_F(SettingsTest, AMissingAssetIsLoggedAndTheDefaultsStandIn) {
     write("Settings/GameSettings", R"({"msg": {"oneTimeProcessCount": 9}})", ".json");
     EXPECT_EQ(GameSettings::instance().msg().oneTimeProcessCount, 9);
     EXPECT_TRUE(GameSettings::hasInstance());
+    write("Settings/DebugSettings", R"({"isDebugMode": true})", ".json");
+    EXPECT_TRUE(DebugSettings::instance().isDebugMode());
+    // References taken while the assets were missing still reach the stand-ins.
+    EXPECT_EQ(standIn.msg().oneTimeProcessCount, 50);
+    EXPECT_FALSE(debugStandIn.isDebugMode());
 }
 
 TEST_F(SettingsTest, ALanguagePastTheTableColumnsIsRefused) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/resources/Templates.h"
+#include "content/fishing/RigTemplates.h"
 #include "tests/game/fishing/FishingTest.h"
 
 namespace {

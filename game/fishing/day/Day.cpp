@@ -1,0 +1,11 @@
+#include "game/fishing/day/Day.h"
+
+#include "engine/core/World.h"
+
+namespace tidewake {
+
+void Day::Dispose(bool disposing) {
+    if (disposing) engine::World::destroy(sceneObject());
+}
+
+}  // namespace tidewake
