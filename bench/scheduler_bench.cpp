@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 #include "framework/singleton/SingletonRegistry.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
 
