@@ -18,7 +18,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/RenderPass.h"
 #include "engine/resources/Resources.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
