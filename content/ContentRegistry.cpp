@@ -9,9 +9,11 @@ namespace tidewake::content {
 void registerAll() {
     registerShellManagerTemplates();
     registerShellPoolTemplates();
+    registerLoadingTemplates();
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();
+    registerGameScenes();
 }
 
 }  // namespace tidewake::content
