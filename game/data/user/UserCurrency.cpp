@@ -5,6 +5,7 @@
 #include "game/data/user/UserSave.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgUIRefreshCanAcquiresMarker.h"
+#include "game/shell/sound/SoundManager.h"
 
 namespace tidewake {
 
@@ -32,7 +33,7 @@ void UserCurrency::changeGold(int64_t newGold) {
     // TextCounterManager is not on main yet: the gold counter does not roll from m_gold to newGold.
     m_gold = newGold;
     GameMsgManager::post<MsgUIRefreshCanAcquiresMarker>();
-    // SoundManager (game) is not on main yet: the coin sound kSeGetCoin is not played.
+    SoundManager::instance()->play(eResource::SeGetCoin, SoundType::SE, 0.0f, 0.0f, false, 3);
     saveData();
 }
 

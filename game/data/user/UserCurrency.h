@@ -11,9 +11,6 @@ namespace tidewake {
 
 class UserCurrency {
 public:
-    // The coin sound.
-    static constexpr int32_t kSeGetCoin = 11006;
-
     // Gold := Common DefaultGold.
     void initialize();
     // With a record: gold from it.

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/data/user/UserSave.h"
+#include "game/shell/sound/SoundManager.h"
 
 namespace tidewake {
 
@@ -15,9 +16,9 @@ void UserInfo::initialize() {
 void UserInfo::setData(const std::shared_ptr<UserInfoData::Data>& data) {
     if (!data) return;
     m_isActiveBgm = data->isActiveBgm;
-    // SoundManager (game) is not on main yet: setActiveBgm is not passed on.
+    SoundManager::instance()->setActiveBgm(m_isActiveBgm);
     m_isActiveSE = data->isActiveSE;
-    // SoundManager (game) is not on main yet: setActiveSE is not passed on.
+    SoundManager::instance()->setActiveSE(m_isActiveSE);
     m_isAskReview = data->isAskReview;
     m_isNoAds = data->isNoAds;
     m_caughtFishCount = data->caughtFishCount;
@@ -44,13 +45,13 @@ void UserInfo::addCaughtFishCount() {
 
 void UserInfo::setIsActiveBgm(bool value) {
     m_isActiveBgm = value;
-    // SoundManager (game) is not on main yet: setActiveBgm is not passed on.
+    SoundManager::instance()->setActiveBgm(value);
     saveData();
 }
 
 void UserInfo::setIsActiveSE(bool value) {
     m_isActiveSE = value;
-    // SoundManager (game) is not on main yet: setActiveSE is not passed on.
+    SoundManager::instance()->setActiveSE(value);
     saveData();
 }
 

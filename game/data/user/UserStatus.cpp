@@ -11,6 +11,7 @@
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgRefreshBaitColor.h"
 #include "game/shell/messages/MsgUIPopTriggerTextEffect.h"
+#include "game/shell/sound/SoundManager.h"
 
 namespace tidewake {
 namespace {
@@ -51,7 +52,7 @@ void UserStatus::calculate() {
 
 void UserStatus::setDamage() {
     m_curBaitHp = m_curBaitHp > 0 ? m_curBaitHp - 1 : 0;
-    // SoundManager (game) is not on main yet: the bite sound kSeBite is not played.
+    SoundManager::instance()->play(eResource::SeBite, SoundType::SE, 0.0f, 0.0f, false, 3);
     if (m_curBaitHp >= 1)
         GameMsgManager::post<MsgUIPopTriggerTextEffect>(kDamageTextType, std::to_string(m_curBaitHp),
                                                          Zelkor::Args{});

@@ -15,8 +15,6 @@ class UserStatus {
 public:
     // Kind of the rising text that shows the bait's remaining hit points.
     static constexpr int32_t kDamageTextType = 1;
-    // The bite sound.
-    static constexpr int32_t kSeBite = 11007;
 
     // Nothing is stored: these do nothing.
     void initialize() {}

@@ -17,11 +17,11 @@ TEST_F(UserTest, AGoldChangePostsTheMarkerThenSavesEvenForZero) {
     for (int64_t amount : {int64_t{0}, int64_t{25}}) {
         clearEffects();
         user().userCurrency().increaseGold(amount);
-        EXPECT_EQ(effects(), (std::vector<std::string>{"msg:MsgUIRefreshCanAcquiresMarker", "save:Currency"}));
+        EXPECT_EQ(effects(), (std::vector<std::string>{"msg:MsgUIRefreshCanAcquiresMarker", "sound:11006", "save:Currency"}));
     }
     clearEffects();
     user().userCurrency().decreaseGold(25);
-    EXPECT_EQ(effects(), (std::vector<std::string>{"msg:MsgUIRefreshCanAcquiresMarker", "save:Currency"}));
+    EXPECT_EQ(effects(), (std::vector<std::string>{"msg:MsgUIRefreshCanAcquiresMarker", "sound:11006", "save:Currency"}));
     EXPECT_EQ(user().userCurrency().gold(), 300);
     EXPECT_EQ(storedJson("Currency"), R"({"gold":300})");
 }

@@ -23,7 +23,10 @@ TEST_F(UserTest, BitesTakeHitPointsDownToZeroAndShowWhatIsLeft) {
     UserStatus& status = user().userStatus();
     ASSERT_EQ(status.curBaitHp(), 3);
     const std::vector<std::pair<int, std::vector<std::string>>> bites = {
-        {2, {"msg:MsgUIPopTriggerTextEffect"}}, {1, {"msg:MsgUIPopTriggerTextEffect"}}, {0, {}}, {0, {}}};
+        {2, {"sound:11007", "msg:MsgUIPopTriggerTextEffect"}},
+        {1, {"sound:11007", "msg:MsgUIPopTriggerTextEffect"}},
+        {0, {"sound:11007"}},
+        {0, {"sound:11007"}}};
     for (const auto& [left, posted] : bites) {
         clearEffects();
         status.setDamage();

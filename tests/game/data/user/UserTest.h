@@ -5,13 +5,17 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
 #include <variant>
 #include <vector>
 
+#include "content/ContentRegistry.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/resources/Templates.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "framework/crypto/AES.h"
@@ -21,22 +25,35 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/data/user/User.h"
 #include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/sound/SoundManager.h"
 #include "tests/game/data/GameDataTest.h"
 
 namespace tidewake::user_test {
+
+// The in-memory store, telling the fixture of every entry set before it is set.
+class SpyPreferenceStore : public engine::MemoryPreferenceStore {
+public:
+    std::function<void(std::string_view)> onSet;
+    void setString(std::string_view key, std::string_view value) override {
+        if (onSet) onSet(key);
+        MemoryPreferenceStore::setString(key, value);
+    }
+};
 
 class UserTest : public game_data_test::GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        engine::Preferences::useMemory();
+        useStore({});
         bootTables();
+        content::registerAll();
+        engine::instantiate(std::string_view("Manager/SoundManager"))->getComponent<SoundManager>()->initialize();
         watch();
     }
 
-    // "msg:MsgName" and "save:Key" entries since the last clearEffects(), in order.
+    // "msg:MsgName", "sound:resId" and "save:Key" entries since the last clearEffects(), in order.
     std::vector<std::string> effects() {
-        flushSaves();
+        flushSounds();
         return m_effects;
     }
     // Only the entries that start with prefix ("msg:", "save:").
@@ -49,7 +66,7 @@ protected:
     void clearEffects() {
         prefs().clearWriteLog();
         m_effects.clear();
-        m_savesSeen = 0;
+        m_playing = playingSounds();
     }
 
     static User& user() { return User::instance(); }
@@ -79,14 +96,7 @@ protected:
     void restart() {
         const engine::PreferenceCache::Values committed = prefs().committed();
         Zelkor::SingletonRegistry::resetAll();
-        engine::Preferences::useMemory();
-        for (const auto& [key, value] : committed) {
-            if (const auto* text = std::get_if<std::string>(&value))
-                engine::Preferences::setString(key, *text);
-            else
-                engine::Preferences::setInt(key, std::get<int32_t>(value));
-        }
-        engine::Preferences::save();
+        useStore(committed);
         bootTables();
         watch();
         start();
@@ -102,7 +112,7 @@ protected:
         GameConstants::setCrypto("", "");
         loadTables();
         GameConstants::setCrypto(key, iv);
-        engine::Preferences::useMemory();
+        useStore({});
         watch();
         start();
     }
@@ -114,17 +124,44 @@ private:
         GameSettings::initialize();
         loadTables();
     }
+    // A fresh store holding what a restart finds.
+    static void useStore(const engine::PreferenceCache::Values& committed) {
+        auto store = std::make_unique<SpyPreferenceStore>();
+        for (const auto& [key, value] : committed) {
+            if (const auto* text = std::get_if<std::string>(&value))
+                store->setString(key, *text);
+            else
+                store->setInt(key, std::get<int32_t>(value));
+        }
+        store->save();
+        engine::Preferences::use(std::move(store));
+    }
     void watch() {
         clearEffects();
         GameMsgManager::instance()->setObserver([this](const Zelkor::Msg& msg) {
-            flushSaves();
+            flushSounds();
             m_effects.push_back("msg:" + className(msg));
         });
+        dynamic_cast<SpyPreferenceStore&>(engine::Preferences::store()).onSet = [this](std::string_view key) {
+            flushSounds();
+            m_effects.push_back("save:" + std::string(key));
+        };
     }
-    void flushSaves() {
-        const auto& log = prefs().writeLog();
-        for (; m_savesSeen < log.size(); ++m_savesSeen) m_effects.push_back("save:" + log[m_savesSeen].key);
-        if (log.size() < m_savesSeen) m_savesSeen = log.size();
+    // The sound each effect speaker plays (0: none).
+    static std::vector<int32_t> playingSounds() {
+        std::vector<int32_t> playing;
+        for (const auto& speaker : SoundManager::instance()->seSpeakers())
+            playing.push_back(speaker && speaker->isPlaying() ? speaker->m_resId : 0);
+        return playing;
+    }
+    // Notes every sound that started on a speaker since the last look.
+    void flushSounds() {
+        const std::vector<int32_t> now = playingSounds();
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const int32_t before = i < m_playing.size() ? m_playing[i] : 0;
+            if (now[i] != 0 && now[i] != before) m_effects.push_back("sound:" + std::to_string(now[i]));
+        }
+        m_playing = now;
     }
     static std::string className(const Zelkor::Msg& msg) {
         int status = 0;
@@ -136,7 +173,7 @@ private:
     }
 
     std::vector<std::string> m_effects;
-    std::size_t m_savesSeen = 0;
+    std::vector<int32_t> m_playing;
 };
 
 }  // namespace tidewake::user_test
