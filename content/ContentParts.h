@@ -10,4 +10,9 @@ void registerDayTemplates();
 // Sea map backgrounds with their parallax layers: "Map/BgMap/BgMap01".."BgMap04".
 void registerBgMapTemplates();
 
+// One template per fish of the design tables: "Fish/<file name>".
+void registerFishTemplates();
+// Sea field maps with their fish and chests, the aquarium field map and the chest templates.
+void registerFieldMapTemplates();
+
 }  // namespace tidewake::content

@@ -10,6 +10,8 @@ void registerAll() {
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();
+    registerFishTemplates();
+    registerFieldMapTemplates();
 }
 
 }  // namespace tidewake::content
