@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CullingGroup.h"
 #include "engine/render/RenderPass.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace {
 

@@ -7,6 +7,8 @@ namespace tidewake::content {
 // One line per area of content, in the order they depend on each other: templates first,
 // the scene build list last (its builders instantiate the templates).
 void registerAll() {
+    registerShellManagerTemplates();
+    registerShellPoolTemplates();
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();

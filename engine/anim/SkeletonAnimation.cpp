@@ -16,7 +16,7 @@ void advanceAll(float dt);
 
 struct Registry {
     std::vector<ObjectId> ids;  // creation order; a gone one leaves an empty id until the next pass
-    PhaseBinding binding{Phase::Animation, advanceAll};
+    PhaseBinding binding{{FrameSchedule::kSkeletalAnimation, [](const FrameContext& frame) { advanceAll(frame.deltaTime); }}};
 };
 
 // Never destroyed: components may be destroyed by other statics' destructors at exit.

@@ -5,17 +5,11 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
-#include "engine/core/Phase.h"
 #include "engine/core/PhaseBinding.h"
-#include "engine/core/Player.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 
 namespace {
-
-// After the tweens (order 0) in phase 8.
-constexpr int AudioHookOrder = 100;
 
 struct Registry {
     std::vector<AudioSource*> sources;  // creation order
@@ -28,8 +22,8 @@ Registry& registry() {
 }
 
 void ensureHooked() {
-    static PhaseBinding* binding = new PhaseBinding(
-        Phase::Tweens, [](float) { AudioSource::advanceAll(Time::unscaledDeltaTime()); }, AudioHookOrder);
+    static PhaseBinding* binding = new PhaseBinding{
+        {FrameSchedule::kAudio, [](const FrameContext& frame) { AudioSource::advanceAll(frame.unscaledDeltaTime); }}};
     binding->ensure();
 }
 

@@ -1,8 +1,10 @@
 #include "engine/core/Behaviour.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 
@@ -26,7 +28,11 @@ RoutineHandle Behaviour::startRoutine(Routine routine) {
         Log::error("Routine couldn't be started because the object '" + name() + "' is inactive");
         return {};
     }
-    return RoutineScheduler::start(*this, std::move(routine));
+    // Ended routines leave their handles here until the next start.
+    std::erase_if(m_routines, [](RoutineHandle h) { return !RoutineScheduler::isRunning(h); });
+    RoutineHandle handle = RoutineScheduler::start(*this, std::move(routine));
+    if (RoutineScheduler::isRunning(handle)) m_routines.push_back(handle);
+    return handle;
 }
 
 void Behaviour::stopRoutine(RoutineHandle handle) {
@@ -39,8 +45,14 @@ void Behaviour::stopRoutine(RoutineHandle handle) {
 }
 
 void Behaviour::stopAllRoutines() {
-    std::vector<RoutineHandle> running = m_routines;
+    std::vector<RoutineHandle> running = std::move(m_routines);
+    m_routines.clear();
     for (RoutineHandle h : running) RoutineScheduler::stop(h);
+}
+
+std::size_t Behaviour::routineCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_routines.begin(), m_routines.end(), [](RoutineHandle h) { return RoutineScheduler::isRunning(h); }));
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ public:
     // Stops every routine of this behaviour.
     void stopAllRoutines();
     // Number of running routines of this behaviour.
-    std::size_t routineCount() const { return m_routines.size(); }
+    std::size_t routineCount() const;
 
     // ---- engine hooks ----
     virtual void onAwake() {}
@@ -69,13 +69,12 @@ protected:
 private:
     friend class World;
     friend class Player;
-    friend class RoutineScheduler;
     bool m_enabled = true;
     bool m_awake = false;
     bool m_enabledActive = false;  // onEnable ran without a matching onDisable
     bool m_started = false;
     std::size_t m_registryIndex = SIZE_MAX;
-    std::vector<RoutineHandle> m_routines;
+    std::vector<RoutineHandle> m_routines;  // started here; ended ones are pruned lazily
 };
 
 }  // namespace engine

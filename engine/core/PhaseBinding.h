@@ -1,48 +1,86 @@
 #pragma once
-// Keeps one phase hook registered on the current player for a facility that is made lazily
-// (physics, skeletal animation, tweens, audio), at most once per player. The hook's closure holds a token
-// that dies with the hook (player destroyed or hook removed), so a new player at a reused address is still
-// told apart.
+// Keeps a facility's phase hooks on the players that run it, at most once per player: the
+// facility's entries of FrameSchedule with the functions to run there. The hooks' closures hold a token that dies with
+// them (player destroyed or hooks removed), so a new player at a reused address is told apart.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Phase.h"
+#include "engine/core/FrameContext.h"
+#include "engine/core/FrameSchedule.h"
 #include "engine/core/Player.h"
 
 namespace engine {
 
 class PhaseBinding {
 public:
-    PhaseBinding(Phase phase, std::function<void(float)> hook, int order = 0)
-        : m_phase(phase), m_order(order), m_hook(std::move(hook)) {}
+    struct Entry {
+        HookSlot slot;
+        std::function<void(const FrameContext&)> hook;
+    };
 
-    // Registers the hook on Player::current() unless it is registered there already; no-op
-    // without a player.
+    PhaseBinding(std::initializer_list<Entry> entries) : m_entries(entries) {}
+    ~PhaseBinding() { detach(); }
+    PhaseBinding(const PhaseBinding&) = delete;
+    PhaseBinding& operator=(const PhaseBinding&) = delete;
+
+    // Puts the hooks on Player::current() unless they are there already (they stay on the players
+    // that have them); no-op without a player.
     void ensure() {
-        Player* player = Player::current();
-        if (!player) return;
-        std::erase_if(m_bound, [](const Bound& b) { return b.token.expired(); });
+        if (Player* player = Player::current()) ensure(*player);
+    }
+    // Puts the hooks on this player unless they are there already.
+    void ensure(Player& player) { add(player); }
+    // Puts the hooks on this player and takes them off every other one.
+    void moveTo(Player& player) {
+        if (isBoundTo(player) && m_bound.size() == 1) return;
+        detach();
+        add(player);
+    }
+    // Takes the hooks off every live player holding them.
+    void detach() {
+        for (Bound& b : m_bound)
+            if (!b.token.expired())
+                for (Player::HookId id : b.ids) b.player->removePhaseHook(id);
+        m_bound.clear();
+    }
+    // True while the hooks are on this live player.
+    bool isBoundTo(const Player& player) const {
         for (const Bound& b : m_bound)
-            if (b.player == player) return;
-        auto token = std::make_shared<char>();
-        auto hook = m_hook;
-        player->addPhaseHook(
-            m_phase, [token, hook](float dt) { hook(dt); }, m_order);
-        m_bound.push_back(Bound{player, token});
+            if (b.player == &player && !b.token.expired()) return true;
+        return false;
+    }
+    // True while the hooks are on a live player.
+    bool isBound() const {
+        for (const Bound& b : m_bound)
+            if (!b.token.expired()) return true;
+        return false;
     }
 
 private:
-    Phase m_phase;
-    int m_order;
-    std::function<void(float)> m_hook;
-    // Players holding the hook; a live token means that player (not just its address) has it.
+    void add(Player& player) {
+        std::erase_if(m_bound, [](const Bound& b) { return b.token.expired(); });
+        if (isBoundTo(player)) return;
+        auto token = std::make_shared<char>();
+        Bound bound{&player, token, {}};
+        for (const Entry& e : m_entries) {
+            auto hook = e.hook;
+            bound.ids.push_back(player.addPhaseHook(
+                e.slot.phase, [token, hook](const FrameContext& frame) { hook(frame); }, e.slot.order));
+        }
+        m_bound.push_back(std::move(bound));
+    }
+
+    // A player holding the hooks; a live token means that player (not just its address) has them.
     struct Bound {
         Player* player;
         std::weak_ptr<char> token;
+        std::vector<Player::HookId> ids;
     };
+    std::vector<Entry> m_entries;
     std::vector<Bound> m_bound;
 };
 

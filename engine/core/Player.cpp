@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Application.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 
@@ -63,13 +63,13 @@ void Player::removeListener(HookId id) {
     std::erase_if(m_quitListeners, [id](const auto& l) { return l.first == id; });
 }
 
-void Player::runHooks(Phase phase, float dt) {
+void Player::runHooks(Phase phase, const FrameContext& frame) {
     auto& list = m_hooks[phaseIndex(phase)];
     // Hooks added meanwhile wait for the next run; removed ones are skipped.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         PhaseHook fn = list[i].fn;  // a copy: the hook may remove itself
-        if (fn) guarded([&] { fn(dt); });
+        if (fn) guarded([&] { fn(frame); });
     }
     std::erase_if(list, [](const Hook& h) { return !h.fn; });
 }
@@ -108,8 +108,10 @@ void Player::frame(float unscaledSeconds) {
     //    input state is polled (keys and touches as this frame's updates read them).
     timed(Phase::Time, [&] {
         Time::beginFrame(unscaledSeconds);
+        m_context = FrameContext{Time::deltaTime(), Time::unscaledDeltaTime(), Time::frameCount(),
+                                 Time::fixedDeltaTime()};
         Input::poll();
-        runHooks(Phase::Time, Time::deltaTime());
+        runHooks(Phase::Time, m_context);
     });
 
     // 2. onStart for behaviours not started yet, before their first fixed step or update.
@@ -119,19 +121,21 @@ void Player::frame(float unscaledSeconds) {
             b.m_started = true;
             guarded([&] { b.onStart(); });
         });
-        runHooks(Phase::Start, Time::deltaTime());
+        runHooks(Phase::Start, m_context);
     });
 
     // 3. Fixed steps from the scaled-time accumulator (none at time scale 0): onFixedUpdate,
     //    then the physics step and its trigger and collision callbacks (hooks).
     timed(Phase::FixedUpdate, [&] {
         const int32_t steps = Time::takeFixedSteps();
+        FrameContext fixed = m_context;
+        fixed.deltaTime = m_context.fixedDeltaTime;
         for (int32_t i = 0; i < steps; ++i) {
             Time::setInFixedTimeStep(true);
             forEachBehaviour([&](Behaviour& b) {
                 if (running(b)) guarded([&] { b.onFixedUpdate(); });
             });
-            runHooks(Phase::FixedUpdate, Time::fixedDeltaTime());
+            runHooks(Phase::FixedUpdate, fixed);
             Time::advanceFixedTime();
             Time::setInFixedTimeStep(false);
         }
@@ -142,36 +146,36 @@ void Player::frame(float unscaledSeconds) {
         forEachBehaviour([&](Behaviour& b) {
             if (running(b)) guarded([&] { b.onUpdate(); });
         });
-        runHooks(Phase::Update, Time::deltaTime());
+        runHooks(Phase::Update, m_context);
     });
 
     // 5. UI events (pointer down, up, click), after the updates: an edge flag a handler raises
     //    here is seen by exactly one update, the next one.
-    timed(Phase::UiEvents, [&] { runHooks(Phase::UiEvents, Time::deltaTime()); });
+    timed(Phase::UiEvents, [&] { runHooks(Phase::UiEvents, m_context); });
 
     // 6. Routines waiting for the next frame, for seconds or for a condition resume.
     timed(Phase::Routines, [&] {
-        RoutineScheduler::resumeFrameWaits();
-        runHooks(Phase::Routines, Time::deltaTime());
+        RoutineScheduler::resumeFrameWaits(m_context);
+        runHooks(Phase::Routines, m_context);
     });
 
     // 7. Skeletal and UI animation advance (events, completions).
-    timed(Phase::Animation, [&] { runHooks(Phase::Animation, Time::deltaTime()); });
+    timed(Phase::Animation, [&] { runHooks(Phase::Animation, m_context); });
 
     // 8. Tweens advance.
-    timed(Phase::Tweens, [&] { runHooks(Phase::Tweens, Time::deltaTime()); });
+    timed(Phase::Tweens, [&] { runHooks(Phase::Tweens, m_context); });
 
     // 9. onLateUpdate.
     timed(Phase::LateUpdate, [&] {
         forEachBehaviour([&](Behaviour& b) {
             if (running(b)) guarded([&] { b.onLateUpdate(); });
         });
-        runHooks(Phase::LateUpdate, Time::deltaTime());
+        runHooks(Phase::LateUpdate, m_context);
     });
 
     // 10. Render: layout pass, culling groups, onRenderImage (hooks), then onGui.
     timed(Phase::Render, [&] {
-        runHooks(Phase::Render, Time::deltaTime());
+        runHooks(Phase::Render, m_context);
         forEachBehaviour([&](Behaviour& b) {
             if (running(b)) guarded([&] { b.onGui(); });
         });
@@ -180,13 +184,13 @@ void Player::frame(float unscaledSeconds) {
     // 11. End-of-frame routines.
     timed(Phase::EndOfFrame, [&] {
         RoutineScheduler::resumeEndOfFrame();
-        runHooks(Phase::EndOfFrame, Time::deltaTime());
+        runHooks(Phase::EndOfFrame, m_context);
     });
 
     // 12. Deferred destroys; then a pending scene switch (hooks) and the destroys it asked for.
     timed(Phase::Cleanup, [&] {
         World::flushDestroys();
-        runHooks(Phase::Cleanup, Time::deltaTime());
+        runHooks(Phase::Cleanup, m_context);
         World::flushDestroys();
         World::compactStorage();
     });

@@ -1,7 +1,7 @@
 #pragma once
 // The headless player: runs frames of twelve fixed phases (see Phase.h) over the object world.
-// Facilities (physics, UI events, animation, tweens, render, scene switching) register phase
-// hooks instead of editing the loop. An exception escaping any hook or engine callback is logged
+// Facilities (physics, UI events, animation, tweens, render, scene switching) put phase hooks at
+// the places FrameSchedule.h gives them (through a PhaseBinding) instead of editing the loop. An exception escaping any hook or engine callback is logged
 // to the engine's exception log and the frame goes on.
 
 #include <array>
@@ -9,13 +9,14 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/FrameContext.h"
 #include "engine/core/Phase.h"
 
 namespace engine {
 
 class Player {
 public:
-    using PhaseHook = std::function<void(float deltaTime)>;
+    using PhaseHook = std::function<void(const FrameContext& frame)>;
     using HookId = uint64_t;
 
     Player();
@@ -27,7 +28,7 @@ public:
     static Player* current();
 
     // Adds a hook to a phase. Hooks of a phase run by ascending order, then by registration.
-    // deltaTime is Time::deltaTime() (the fixed step's in FixedUpdate).
+    // The context's deltaTime is the fixed step in FixedUpdate.
     HookId addPhaseHook(Phase phase, PhaseHook hook, int order = 0);
     // Removes a hook; also from within a hook (it is not called again).
     void removePhaseHook(HookId id);
@@ -65,6 +66,8 @@ public:
     Phase currentPhase() const { return m_phase; }
     // Wall-clock milliseconds each phase took in the last frame (index: phaseIndex).
     const std::array<double, PhaseCount>& phaseMilliseconds() const { return m_phaseMs; }
+    // The frame that runs (or ran last): its times and count.
+    const FrameContext& frameContext() const { return m_context; }
 
 private:
     struct Hook {
@@ -73,7 +76,7 @@ private:
         PhaseHook fn;
     };
     void frame(float unscaledSeconds);
-    void runHooks(Phase phase, float dt);
+    void runHooks(Phase phase, const FrameContext& frame);
     template <class F>
     void forEachBehaviour(F&& f);
 
@@ -86,6 +89,7 @@ private:
     bool m_paused = false;
     bool m_quit = false;
     Phase m_phase = Phase::Time;
+    FrameContext m_context;
     std::array<double, PhaseCount> m_phaseMs{};
     Player* m_previous = nullptr;
 };

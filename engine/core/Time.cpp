@@ -92,11 +92,11 @@ int32_t Time::takeFixedSteps() {
     const int32_t maxSteps = std::max<int32_t>(1, static_cast<int32_t>(ratio));
     int32_t steps = 0;
     // A tiny tolerance so that summed frame times equal to a whole step count as one.
-    while (s.fixedAccumulator + 1e-9 >= step && steps < maxSteps) {
+    while (s.fixedAccumulator + Time::kStepTolerance >= step && steps < maxSteps) {
         s.fixedAccumulator -= step;
         ++steps;
     }
-    if (s.fixedAccumulator + 1e-9 >= step) s.fixedAccumulator = std::fmod(s.fixedAccumulator, step);
+    if (s.fixedAccumulator + Time::kStepTolerance >= step) s.fixedAccumulator = std::fmod(s.fixedAccumulator, step);
     if (s.fixedAccumulator < 0.0) s.fixedAccumulator = 0.0;
     return steps;
 }

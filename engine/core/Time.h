@@ -9,6 +9,9 @@ namespace engine {
 
 class Time {
 public:
+    // Summed frame times this close below a step or a wait's length count as reaching it.
+    static constexpr double kStepTolerance = 1e-6;
+
     // Scaled frame time in seconds: min(unscaled, maximumDeltaTime) * timeScale; inside a fixed
     // step, fixedDeltaTime. Usually 1/60.
     static float deltaTime();

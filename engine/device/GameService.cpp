@@ -1,6 +1,7 @@
 #include "engine/device/GameService.h"
 
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -13,6 +14,7 @@ namespace {
 struct AuthResult {
     bool success;
     std::string error;
+    bool noAnswer = false;
 };
 
 struct State {
@@ -20,6 +22,7 @@ struct State {
     GamePlayer player{"local-player", "Angler"};
     std::vector<GamePlayer> availableFriends;
     std::vector<GamePlayer> loadedFriends;
+    std::map<std::string, std::shared_ptr<Texture2D>> images;
     std::vector<std::string> screens;
     std::vector<AchievementReport> achievements;
     std::vector<ScoreReport> scores;
@@ -80,6 +83,7 @@ void GameService::authenticate(AuthenticateCallback callback) {
             state().authResults.pop_front();
         }
     }
+    if (scripted && scripted->noAnswer) return;
     answer([scripted = std::move(scripted), callback = std::move(callback)] {
         AuthResult result = scripted.value_or(AuthResult{true, ""});
         {
@@ -120,6 +124,20 @@ void GameService::loadFriends(ResultCallback callback) {
 std::vector<GamePlayer> GameService::friends() {
     std::lock_guard lock(stateMutex());
     return state().loadedFriends;
+}
+
+std::shared_ptr<Texture2D> GameService::playerImage(const std::string& playerId) {
+    std::lock_guard lock(stateMutex());
+    auto it = state().images.find(playerId);
+    return it == state().images.end() ? nullptr : it->second;
+}
+
+void GameService::setPlayerImage(const std::string& playerId, std::shared_ptr<Texture2D> image) {
+    std::lock_guard lock(stateMutex());
+    if (image)
+        state().images[playerId] = std::move(image);
+    else
+        state().images.erase(playerId);
 }
 
 void GameService::showLeaderboardUI() {
@@ -189,6 +207,11 @@ void GameService::setFriends(std::vector<GamePlayer> friends) {
 void GameService::queueAuthenticateResult(bool success, std::string error) {
     std::lock_guard lock(stateMutex());
     state().authResults.push_back({success, std::move(error)});
+}
+
+void GameService::queueAuthenticateNoAnswer() {
+    std::lock_guard lock(stateMutex());
+    state().authResults.push_back({false, "", true});
 }
 
 void GameService::queueReportResult(bool success) {

@@ -9,10 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Texture2D;
 
 struct GamePlayer {
     std::string id;
@@ -46,6 +49,8 @@ public:
     // Loads the local player's friends; succeeds when signed in. friends() holds them after.
     static void loadFriends(ResultCallback callback);
     static std::vector<GamePlayer> friends();
+    // A player's picture by player id; null when the service has none.
+    static std::shared_ptr<Texture2D> playerImage(const std::string& playerId);
 
     // Opens the service's leaderboard or achievement screen (recorded).
     static void showLeaderboardUI();
@@ -65,8 +70,11 @@ public:
     // --- scripting ---
     static void setLocalPlayer(std::string id, std::string name);
     static void setFriends(std::vector<GamePlayer> friends);
+    static void setPlayerImage(const std::string& playerId, std::shared_ptr<Texture2D> image);
     // The outcome of the next unanswered sign-in (queued, first in first out).
     static void queueAuthenticateResult(bool success, std::string error = "authentication failed");
+    // The next unanswered sign-in never answers (counted, no callback ever).
+    static void queueAuthenticateNoAnswer();
     // The outcome of the next report (progress or score; queued).
     static void queueReportResult(bool success);
     // Holds answers back until answerPending().

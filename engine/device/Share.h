@@ -11,6 +11,10 @@ struct ShareRequest {
     std::string text;      // message body
     std::string filePath;  // attached file, empty for none
     std::string mimeType;  // of the file, e.g. "image/png"
+    std::string chooserTitle{};   // heading of the share sheet; empty for the system's own
+    std::string fileAuthority{};  // content provider the file is offered through (Android), e.g.
+                                // "com.tidewake.fishing.fileprovider"; empty for the plain path
+    bool grantsWrite = false;   // the receiver may also write the file; reading is always granted
 };
 
 class Share {

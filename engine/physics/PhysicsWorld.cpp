@@ -29,7 +29,7 @@ struct State {
     std::vector<ObjectId> joints;                          // creation order
     std::vector<std::pair<uint64_t, ObjectId>> colliders;  // simulated, by sequence
     ContactTracker tracker;
-    PhaseBinding binding{Phase::FixedUpdate, [](float dt) { PhysicsWorld::step(dt); }};
+    PhaseBinding binding{{FrameSchedule::kPhysicsStep, [](const FrameContext& frame) { PhysicsWorld::step(frame.deltaTime); }}};
 };
 
 // Never destroyed: components may be destroyed by other statics' destructors at exit.

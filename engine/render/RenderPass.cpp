@@ -1,11 +1,10 @@
 #include "engine/render/RenderPass.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "engine/core/Guard.h"
-#include "engine/core/Player.h"
+#include "engine/core/PhaseBinding.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CullingGroup.h"
 #include "engine/render/GUI.h"
@@ -20,35 +19,18 @@
 namespace engine {
 
 namespace {
-// The player hooked last and a token its hook holds: when that player dies its hooks (and the
-// token) go with it, which tells attach to hook the next player.
-struct Attachment {
-    Player* player = nullptr;
-    std::weak_ptr<int> token;
-};
-Attachment& attachment() {
-    static Attachment a;
-    return a;
+// Never destroyed: cameras and trails may outlive other statics at exit.
+PhaseBinding& binding() {
+    static PhaseBinding* b = new PhaseBinding{{FrameSchedule::kRenderPass, [](const FrameContext&) { RenderPass::run(); }}};
+    return *b;
 }
 }  // namespace
 
 void RenderPass::attach() {
     // The UI's camera conversions go in whenever a camera appears (a UI reset removes them).
     UiCameraBridge::install();
-    Player* player = Player::current();
-    if (!player) return;
-    Attachment& a = attachment();
-    if (a.player == player && !a.token.expired()) return;
-    auto token = std::make_shared<int>(0);
-    player->addPhaseHook(
-        Phase::Render,
-        [token](float) {
-            // Only the most recent attachment renders, so two live players never both run it.
-            if (attachment().token.lock() == token) run();
-        },
-        HookOrder);
-    a.player = player;
-    a.token = token;
+    // Only the latest player renders, so two live players never both run the pass.
+    if (Player* player = Player::current()) binding().moveTo(*player);
 }
 
 void RenderPass::run() {

@@ -2,16 +2,13 @@
 // The render phase of the frame (phase 10) for the render facilities, run as one phase hook:
 // screen-space-camera canvases move in front of their cameras, trails take their points,
 // culling groups evaluate and report, then every active and enabled camera, by depth, passes its
-// image through its image effects. It runs after the UI's layout pass (hook order HookOrder) and
+// image through its image effects. It runs after the UI's layout pass (FrameSchedule::kRenderPass) and
 // before the onGui calls that follow the hooks.
 
 namespace engine {
 
 class RenderPass {
 public:
-    // Order of the render hook within phase 10.
-    static constexpr int HookOrder = 100;
-
     // Hooks the render phase of the current player, once per player (cameras, culling groups
     // and trails call it when made), and installs the UI's camera conversions. Without a player
     // it hooks nothing.

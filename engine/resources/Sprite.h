@@ -22,6 +22,10 @@ class Sprite {
 public:
     Sprite(std::string name, Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
            std::string texture = {});
+    // Polymorphic: a sprite made over a texture in memory (TextureSprite) is told apart by its type.
+    virtual ~Sprite() = default;
+    Sprite(const Sprite&) = default;
+    Sprite& operator=(const Sprite&) = default;
 
     // Reads sprite metadata; nullptr with `error` set when a member has the wrong type or an
     // impossible value (negative size, pixels per unit not above 0, not finite).

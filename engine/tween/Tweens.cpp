@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Phase.h"
 #include "engine/core/PhaseBinding.h"
-#include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/ValueTween.h"
@@ -26,8 +24,9 @@ Registry& registry() {
 
 // Adds the phase-8 hook to the current player unless the one added before is still there.
 void ensureHooked() {
-    static PhaseBinding* binding = new PhaseBinding(
-        Phase::Tweens, [](float scaled) { Tweens::advance(scaled, Time::unscaledDeltaTime()); });
+    static PhaseBinding* binding = new PhaseBinding{
+        {FrameSchedule::kTweens,
+         [](const FrameContext& frame) { Tweens::advance(frame.deltaTime, frame.unscaledDeltaTime); }}};
     binding->ensure();
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/ui/UiRegistry.h"
 #include "engine/ui/UiSystem.h"
 
@@ -129,12 +128,12 @@ void Animator::fire(const AnimationClip& clip, float from, float to, bool includ
     }
 }
 
-void Animator::advanceAll() {
+void Animator::advanceAll(const FrameContext& frame) {
     for (const Ref<Animator>& ref : UiRegistry<Animator>::live()) {
         Animator* a = ref.get();
         if (!a || !a->isActiveAndEnabled()) continue;
         const float dt =
-            a->m_updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+            a->m_updateMode == UpdateMode::UnscaledTime ? frame.unscaledDeltaTime : frame.deltaTime;
         guarded([&] { a->advance(dt); });
     }
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameContext.h"
 #include "engine/ui/AnimationClip.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ public:
     bool hasFinished() const;
 
     // Engine side: advances every active animator by this frame's time (phase 7).
-    static void advanceAll();
+    static void advanceAll(const FrameContext& frame);
     // Advances this animator by seconds of clip time before the speed.
     void advance(float seconds);
 

@@ -1,7 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
-#include <memory>
-
+#include "engine/core/PhaseBinding.h"
 #include "engine/core/Player.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -17,15 +16,17 @@
 namespace engine {
 
 namespace {
-// The player holding the UI hooks. The token lives in the hooks' closures and dies with them, so
-// a new player made at a dead one's address is told apart.
-struct Hooked {
-    Player* player = nullptr;
-    std::weak_ptr<char> token;
-};
-Hooked& hooked() {
-    static Hooked h;
-    return h;
+// Never destroyed: UI components may outlive other statics at exit.
+PhaseBinding& binding() {
+    static PhaseBinding* b = new PhaseBinding{
+        {FrameSchedule::kUiEvents,
+         [](const FrameContext&) {
+             if (Ref<EventSystem> es = EventSystem::current()) es->processFrame();
+         }},
+        {FrameSchedule::kUiAnimation, [](const FrameContext& frame) { Animator::advanceAll(frame); }},
+        {FrameSchedule::kUiLayout, [](const FrameContext&) { LayoutRebuilder::rebuildAll(); }},
+    };
+    return *b;
 }
 
 void fitCanvases() {
@@ -38,24 +39,12 @@ void UiSystem::ensureInstalled() {
     if (Player* p = Player::current()) install(*p);
 }
 
-void UiSystem::install(Player& player) {
-    Hooked& h = hooked();
-    if (h.player == &player && !h.token.expired()) return;
-    auto token = std::make_shared<char>();
-    h = Hooked{&player, token};
-    player.addPhaseHook(Phase::UiEvents, [token](float) {
-        if (Ref<EventSystem> es = EventSystem::current()) es->processFrame();
-    });
-    player.addPhaseHook(Phase::Animation, [token](float) { Animator::advanceAll(); });
-    // First in the render phase: layout before culling and drawing.
-    player.addPhaseHook(
-        Phase::Render, [token](float) { LayoutRebuilder::rebuildAll(); }, -1000);
-}
+void UiSystem::install(Player& player) { binding().ensure(player); }
 
 void UiSystem::screenChanged() { fitCanvases(); }
 
 void UiSystem::reset() {
-    hooked() = Hooked{};
+    binding().detach();
     UiRegistry<Canvas>::clear();
     UiRegistry<Graphic>::clear();
     UiRegistry<Animator>::clear();

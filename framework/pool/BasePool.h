@@ -28,8 +28,11 @@ protected:
     }
     // Hands this object back to its pool.
     virtual void pushPool() = 0;
+    // Runs when the pool takes the object back, before it goes idle; empty in the base.
+    virtual void onPushPool() {}
 
 private:
+    friend class ObjectPool;
     std::string m_poolName;
     int32_t m_poolUuid = 0;
 };

@@ -70,6 +70,7 @@ void ObjectPool::push(engine::Ref<BasePool> basePool) {
     // A second entry of the same object would hand it out twice.
     if (idle) return;
 
+    pooled->onPushPool();
     // UI elements keep their local layout under the new parent; world objects their placement.
     pooled->transform().setParent(&transform(), !m_isUi);
     pooled->transform().setLocalPosition(engine::Vector3::zero());

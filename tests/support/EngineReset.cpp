@@ -6,8 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/core/World.h"
+#include "engine/device/AdNetwork.h"
 #include "engine/device/AndroidBridge.h"
 #include "engine/device/Application.h"
+#include "engine/device/CloudStore.h"
 #include "engine/device/GameService.h"
 #include "engine/device/Share.h"
 #include "engine/device/Vibration.h"
@@ -16,7 +18,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/RenderPass.h"
 #include "engine/resources/Resources.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiSystem.h"
@@ -48,6 +50,8 @@ void resetEngine(uint32_t seed) {
     engine::Application::reset();
     engine::AndroidBridge::reset();
     engine::GameService::reset();
+    engine::AdNetwork::reset();
+    engine::CloudStore::reset();
     engine::Vibration::reset();
     engine::Share::reset();
     engine::Preferences::useMemory();

@@ -1,17 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "framework/ads/AdsUnit.h"
 
 namespace tidewake {
 
-// Advertisement networks of the advertisement id table (the advertising layer's network kinds).
-enum class eAdsCom : int32_t {
-    None = 0,
-    AdMob = 1,
-    AdColony = 2,
-    AdPlatformAds = 3,
-    AppLovin = 4,
-    Facebook = 5,
-};
+// Advertisement networks of the advertisement id table: the advertising layer's network kinds.
+using eAdsCom = Zelkor::AdsUnit::eCom;
 
 }  // namespace tidewake

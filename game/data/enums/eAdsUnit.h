@@ -1,15 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "framework/ads/AdsUnit.h"
 
 namespace tidewake {
 
-// Kinds of advertisement (the advertising layer's unit kinds).
-enum class eAdsUnit : int32_t {
-    None = 0,
-    Banner = 1,
-    Interstitial = 2,
-    Reward = 3,
-};
+// Kinds of advertisement: the advertising layer's unit kinds.
+using eAdsUnit = Zelkor::AdsUnit::eUnit;
 
 }  // namespace tidewake

@@ -8,4 +8,9 @@ void GameMsgManager::initialize() {
     initialize(GameSettings::instance().msg().oneTimeProcessCount);
 }
 
+void GameMsgManager::addMsg(Zelkor::MsgPtr msg) {
+    if (m_observer && msg) m_observer(*msg);
+    FrameMsgManager::addMsg(std::move(msg));
+}
+
 }  // namespace tidewake

@@ -36,7 +36,7 @@ Routine coMark(Trace& trace, bool endOfFrame) {
 TEST_F(PlayerTest, AFrameRunsItsTwelvePhasesInOrder) {
     for (int p = 1; p <= 12; ++p) {
         auto phase = static_cast<Phase>(p);
-        player().addPhaseHook(phase, [this, phase](float) {
+        player().addPhaseHook(phase, [this, phase](const engine::FrameContext&) {
             trace.push_back("hook." + std::string(engine::phaseName(phase)));
         });
     }
@@ -78,7 +78,7 @@ TEST_F(PlayerTest, ExceptionsEscapingHooksAreLoggedAndTheFrameGoesOn) {
     bad->on("update", [&](Probe&) { (void)missing->name(); });
     bad->on("late", [](Probe&) { throw std::runtime_error("late failure"); });
     int hookRuns = 0;
-    player().addPhaseHook(Phase::Tweens, [&](float) {
+    player().addPhaseHook(Phase::Tweens, [&](const engine::FrameContext&) {
         ++hookRuns;
         throw std::logic_error("hook failure");
     });
@@ -98,16 +98,16 @@ TEST_F(PlayerTest, HooksRunByOrderAndCanBeRemovedFromInside) {
     Trace order;
     engine::Player::HookId self = 0;
     player().addPhaseHook(
-        Phase::Update, [&](float) { order.push_back("b"); }, 5);
+        Phase::Update, [&](const engine::FrameContext&) { order.push_back("b"); }, 5);
     self = player().addPhaseHook(
         Phase::Update,
-        [&](float) {
+        [&](const engine::FrameContext&) {
             order.push_back("once");
             player().removePhaseHook(self);
         },
         5);
     player().addPhaseHook(
-        Phase::Update, [&](float) { order.push_back("a"); }, -1);
+        Phase::Update, [&](const engine::FrameContext&) { order.push_back("a"); }, -1);
     frames(2);
     EXPECT_EQ(order, (Trace{"a", "b", "once", "a", "b"}));
 }
@@ -142,7 +142,7 @@ TEST_F(PlayerTest, PauseAndQuitReachEveryAwakeBehaviourOnce) {
 }
 
 TEST_F(PlayerTest, SteppingInsideAFrameIsRefused) {
-    player().addPhaseHook(Phase::Update, [&](float) { player().step(1.0f); });
+    player().addPhaseHook(Phase::Update, [&](const engine::FrameContext&) { player().step(1.0f); });
     frames(1);
     EXPECT_EQ(engine::Time::frameCount(), 1);
     EXPECT_TRUE(log().contains(engine::LogType::Error, "inside a frame"));
@@ -164,7 +164,7 @@ TEST_F(PlayerTest, ACleanupHookSwitchesScenesAfterTheDeferredDestroys) {
     World::destroy(doomed);
     Ref<Probe> fresh;
     bool switchPending = true;
-    player().addPhaseHook(Phase::Cleanup, [&](float) {
+    player().addPhaseHook(Phase::Cleanup, [&](const engine::FrameContext&) {
         if (!switchPending) return;
         switchPending = false;
         World::destroyNonKeepAlive();
@@ -181,4 +181,22 @@ TEST_F(PlayerTest, ACleanupHookSwitchesScenesAfterTheDeferredDestroys) {
     EXPECT_EQ(ticks, 2);  // the old scene's routine stopped with it
     EXPECT_EQ(fresh->count("start"), 1);
     EXPECT_EQ(fresh->count("update"), 2);
+}
+
+TEST_F(PlayerTest, HooksReadTheFrameFromTheirContext) {
+    engine::Time::setTimeScale(0.5f);
+    std::vector<engine::FrameContext> seen;
+    for (Phase phase : {Phase::Time, Phase::FixedUpdate, Phase::Cleanup})
+        player().addPhaseHook(phase, [&](const engine::FrameContext& frame) { seen.push_back(frame); });
+    player().step(0.1f);
+    // Time, two fixed steps of 0.02 (0.05 s of scaled time), Cleanup.
+    ASSERT_EQ(seen.size(), 4u);
+    for (const engine::FrameContext& f : seen) {
+        EXPECT_EQ(f.frameCount, 1);
+        EXPECT_FLOAT_EQ(f.unscaledDeltaTime, 0.1f);
+        EXPECT_FLOAT_EQ(f.fixedDeltaTime, 0.02f);
+    }
+    EXPECT_FLOAT_EQ(seen[0].deltaTime, 0.05f);
+    EXPECT_FLOAT_EQ(seen[1].deltaTime, 0.02f);
+    EXPECT_FLOAT_EQ(seen[3].deltaTime, 0.05f);
 }

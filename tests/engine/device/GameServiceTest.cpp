@@ -88,3 +88,21 @@ TEST_F(GameServiceTest, ScreensAreRecordedAndAFailingCallbackIsLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameServiceNoAnswerTest, ScriptedSignInNeverAnswersAndTheNextOneDoes) {
+    GameService::reset();
+    int answers = 0;
+    GameService::queueAuthenticateNoAnswer();
+    GameService::authenticate([&](bool, const std::string&) { ++answers; });
+    EXPECT_EQ(GameService::answerPending(), 0u);
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(GameService::isAuthenticated());
+    GameService::authenticate([&](bool ok, const std::string&) { answers += ok ? 10 : 100; });
+    EXPECT_EQ(answers, 10);
+    EXPECT_EQ(GameService::authenticateCount(), 2);
+    GameService::reset();
+}
+
+}  // namespace

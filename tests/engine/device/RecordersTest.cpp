@@ -30,6 +30,9 @@ TEST(Share, RecordsSubjectTextAndFile) {
     EXPECT_EQ(Share::shared()[0].subject, "My catch");
     EXPECT_EQ(Share::shared()[0].text, "Look at this tuna!");
     EXPECT_EQ(Share::shared()[0].mimeType, "image/png");
+    EXPECT_TRUE(Share::shared()[0].chooserTitle.empty());
+    EXPECT_TRUE(Share::shared()[0].fileAuthority.empty());
+    EXPECT_FALSE(Share::shared()[0].grantsWrite);
     Share::reset();
     EXPECT_TRUE(Share::shared().empty());
 }

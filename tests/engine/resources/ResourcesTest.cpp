@@ -210,7 +210,7 @@ TEST_F(ResourcesTest, CachedByPathAndTypeUntilUnusedAssetsAreUnloadedAFrameLater
 
     // Asked inside a frame, it still needs the next one.
     std::shared_ptr<engine::AsyncOperation> inFrame;
-    player().addPhaseHook(engine::Phase::Update, [&](float) {
+    player().addPhaseHook(engine::Phase::Update, [&](const engine::FrameContext&) {
         if (!inFrame) inFrame = Resources::unloadUnusedAssets();
     });
     frames(1);

@@ -88,10 +88,10 @@ TEST_F(SceneManagerTest, SwitchReplacesEverythingButKeptTreesAsTheyStandAtTheSwi
     });
     // Asked in an update: the old scene still runs the rest of the frame.
     bool aliveInLateUpdate = false;
-    player().addPhaseHook(Phase::Update, [&](float) {
+    player().addPhaseHook(Phase::Update, [&](const engine::FrameContext&) {
         if (engine::Time::frameCount() == 2) SceneManager::loadScene(3);
     });
-    player().addPhaseHook(Phase::LateUpdate, [&](float) { aliveInLateUpdate = sceneA.isValid(); });
+    player().addPhaseHook(Phase::LateUpdate, [&](const engine::FrameContext&) { aliveInLateUpdate = sceneA.isValid(); });
     trace.clear();
     frames(1);
 

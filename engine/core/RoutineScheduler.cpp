@@ -1,4 +1,4 @@
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
 #include <memory>
@@ -11,16 +11,6 @@
 #include "engine/routine/Wait.h"
 
 namespace engine {
-
-// Lets the file's internal helpers reach the host's routine list.
-struct RoutineHostAccess {
-    static void remove(Behaviour& host, RoutineHandle h) { RoutineScheduler::removeFromHost(host, h); }
-};
-
-void RoutineScheduler::addToHost(Behaviour& host, RoutineHandle handle) { host.m_routines.push_back(handle); }
-void RoutineScheduler::removeFromHost(Behaviour& host, RoutineHandle handle) {
-    std::erase(host.m_routines, handle);
-}
 
 namespace {
 
@@ -88,9 +78,7 @@ void finish(RoutineHandle h, bool naturalEnd) {
     if (!st) return;
     std::vector<RoutineHandle> waiters = std::move(st->waiters);
     RoutineHandle child = st->child;
-    Ref<Behaviour> host = st->host;
     releaseSlot(h, *st);
-    if (Behaviour* b = host.get()) RoutineHostAccess::remove(*b, h);
     if (!child.isEmpty()) RoutineScheduler::stop(child);
     for (RoutineHandle w : waiters) {
         State* ws = resolve(w);
@@ -164,7 +152,6 @@ RoutineHandle RoutineScheduler::start(Behaviour& host, Routine routine) {
     frame.promise().self = h;
     ++s.running;
     s.order.push_back(h);
-    addToHost(host, h);
     resume(h);
     return h;
 }
@@ -185,9 +172,9 @@ bool RoutineScheduler::isRunning(RoutineHandle handle) { return resolve(handle) 
 
 std::size_t RoutineScheduler::runningCount() { return sched().running; }
 
-void RoutineScheduler::resumeFrameWaits() {
+void RoutineScheduler::resumeFrameWaits(const FrameContext& context) {
     Scheduler& s = sched();
-    const int64_t frame = Time::frameCount();
+    const int64_t frame = context.frameCount;
     // Routines started during this phase wait for a later frame: stop at the count taken here.
     const std::size_t count = s.order.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -199,8 +186,10 @@ void RoutineScheduler::resumeFrameWaits() {
                 resume(h);
                 break;
             case WaitKind::Seconds:
-                st->elapsed += st->realtime ? Time::unscaledDeltaTime() : Time::deltaTime();
-                if (st->elapsed >= st->target) resume(h);
+                st->elapsed += st->realtime ? context.unscaledDeltaTime : context.deltaTime;
+                // Summed float frame times fall a hair short of the decimal target: the
+                // fixed-step clock's tolerance, so both clocks agree on when s seconds passed.
+                if (st->elapsed + Time::kStepTolerance >= st->target) resume(h);
                 break;
             case WaitKind::Until: {
                 bool holds = false;

@@ -1,11 +1,13 @@
 #pragma once
 // Runs every routine of the engine: starts them on a host behaviour, resumes them at the frame
 // points their waits name, and stops them (explicitly, or when the host is destroyed or made
-// inactive). Frames are owned here and destroyed when a routine ends or stops.
+// inactive). Frames are owned here and destroyed when a routine ends or stops. The host keeps
+// its own handles; the scheduler only asks whether the host still lives.
 
 #include <cstddef>
 #include <functional>
 
+#include "engine/core/FrameContext.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 
@@ -26,7 +28,7 @@ public:
     static std::size_t runningCount();
 
     // Phase 6: resumes routines waiting for the next frame, seconds or a condition.
-    static void resumeFrameWaits();
+    static void resumeFrameWaits(const FrameContext& frame);
     // Phase 11: resumes routines waiting for the end of the frame.
     static void resumeEndOfFrame();
 
@@ -42,11 +44,6 @@ public:
     static bool awaitChild(RoutineHandle self, Routine child);
     // True when self must pause until `awaited` ends.
     static bool awaitRoutine(RoutineHandle self, RoutineHandle awaited);
-
-private:
-    friend struct RoutineHostAccess;
-    static void addToHost(Behaviour& host, RoutineHandle handle);
-    static void removeFromHost(Behaviour& host, RoutineHandle handle);
 };
 
 }  // namespace engine

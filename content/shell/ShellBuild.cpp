@@ -1,0 +1,52 @@
+#include "content/shell/ShellBuild.h"
+
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SpriteAtlas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace tidewake::content {
+
+void addTemplate(const std::string& path, engine::TemplateFactory factory) {
+    if (!engine::Templates::contains(path)) engine::Templates::add(path, std::move(factory));
+}
+
+engine::Ref<engine::SceneObject> makeRect(const std::string& name, engine::Ref<engine::SceneObject> parent,
+                                          engine::Vector2 size) {
+    engine::Ref<engine::SceneObject> object =
+        engine::World::createObject<engine::RectTransform>(name, parent ? &parent->transform() : nullptr);
+    object->getComponent<engine::RectTransform>()->setSizeDelta(size);
+    return object;
+}
+
+engine::Ref<engine::SceneObject> makeStretched(const std::string& name, engine::Ref<engine::SceneObject> parent) {
+    engine::Ref<engine::SceneObject> object = makeRect(name, parent, {0.0f, 0.0f});
+    engine::Ref<engine::RectTransform> rect = object->getComponent<engine::RectTransform>();
+    rect->setAnchorMin({0.0f, 0.0f});
+    rect->setAnchorMax({1.0f, 1.0f});
+    rect->setSizeDelta({0.0f, 0.0f});
+    return object;
+}
+
+engine::Ref<engine::Image> addImage(engine::Ref<engine::SceneObject> object, const std::string& spriteName,
+                                    engine::Color color) {
+    engine::Ref<engine::Image> image = object->addComponent<engine::Image>();
+    if (!spriteName.empty())
+        if (auto atlas = engine::Resources::load<engine::SpriteAtlas>("Atlas/UIAtlas"))
+            image->setSprite(atlas->getSprite(spriteName));
+    image->setColor(color);
+    return image;
+}
+
+engine::Ref<engine::Text> makeText(const std::string& name, engine::Ref<engine::SceneObject> parent,
+                                   engine::Vector2 size, int32_t fontSize, const std::string& text) {
+    engine::Ref<engine::SceneObject> object = makeRect(name, parent, size);
+    engine::Ref<engine::Text> label = object->addComponent<engine::Text>();
+    label->setFontSize(fontSize);
+    label->setAlignment(engine::TextAnchor::MiddleCenter);
+    label->setText(text);
+    return label;
+}
+
+}  // namespace tidewake::content

@@ -1,0 +1,56 @@
+#pragma once
+// The player's state for the whole run: one part per concern, each saving its own record at once
+// when it changes. User only creates the parts, gives them their defaults, fills them from a
+// loaded store and can save them all.
+
+#include "framework/singleton/PlainSingleton.h"
+#include "game/data/user/UserBoat.h"
+#include "game/data/user/UserCrew.h"
+#include "game/data/user/UserCurrency.h"
+#include "game/data/user/UserFishLine.h"
+#include "game/data/user/UserInfo.h"
+#include "game/data/user/UserOptionItem.h"
+#include "game/data/user/UserReel.h"
+#include "game/data/user/UserRod.h"
+#include "game/data/user/UserStatus.h"
+
+namespace tidewake {
+
+class UserDataSerializer;
+
+class User : public Zelkor::PlainSingleton<User> {
+public:
+    // The parts, empty; no table is read until initialize.
+    User() = default;
+
+    // Every part's defaults from the tables.
+    void initialize();
+    // Overlays the store's records part by part (an absent record hands none), then recomputes
+    // the status. isCloudData changes nothing.
+    void deserialize(const UserDataSerializer& deserializer, bool isCloudData);
+    // Saves every stored part.
+    void saveAll() const;
+
+    UserInfo& userInfo() { return m_userInfo; }
+    UserCurrency& userCurrency() { return m_userCurrency; }
+    UserOptionItem& userOptionItem() { return m_userOptionItem; }
+    UserStatus& userStatus() { return m_userStatus; }
+    UserCrew& userCrew() { return m_userCrew; }
+    UserBoat& userBoat() { return m_userBoat; }
+    UserRod& userRod() { return m_userRod; }
+    UserReel& userReel() { return m_userReel; }
+    UserFishLine& userFishLine() { return m_userFishLine; }
+
+private:
+    UserInfo m_userInfo;
+    UserCurrency m_userCurrency;
+    UserOptionItem m_userOptionItem;
+    UserStatus m_userStatus;
+    UserCrew m_userCrew;
+    UserBoat m_userBoat;
+    UserRod m_userRod;
+    UserReel m_userReel;
+    UserFishLine m_userFishLine;
+};
+
+}  // namespace tidewake

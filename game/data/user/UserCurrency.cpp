@@ -1,0 +1,40 @@
+#include "game/data/user/UserCurrency.h"
+
+#include "game/data/enums/eCommon.h"
+#include "game/data/user/Saturating.h"
+#include "game/data/user/UserSave.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgUIRefreshCanAcquiresMarker.h"
+#include "game/shell/sound/SoundManager.h"
+
+namespace tidewake {
+
+void UserCurrency::initialize() {
+    m_gold = GameTableManager::instance().getCommonIntValue(eCommon::DefaultGold);
+}
+
+void UserCurrency::setData(const std::shared_ptr<UserCurrencyData::Data>& data) {
+    if (data) m_gold = data->gold;
+}
+
+void UserCurrency::saveData() const {
+    UserCurrencyData::Data record;
+    record.gold = m_gold;
+    UserSave::write<UserCurrencyData>(eUserDataKey::Currency, record);
+}
+
+void UserCurrency::increaseGold(int64_t gold) { changeGold(Saturating::add(m_gold, gold)); }
+
+void UserCurrency::decreaseGold(int64_t gold) { changeGold(Saturating::sub(m_gold, gold)); }
+
+bool UserCurrency::canDecreaseGold(int64_t gold) const { return Saturating::sub(m_gold, gold) >= 0; }
+
+void UserCurrency::changeGold(int64_t newGold) {
+    // TextCounterManager is not on main yet: the gold counter does not roll from m_gold to newGold.
+    m_gold = newGold;
+    GameMsgManager::post<MsgUIRefreshCanAcquiresMarker>();
+    SoundManager::instance()->play(eResource::SeGetCoin, SoundType::SE, 0.0f, 0.0f, false, 3);
+    saveData();
+}
+
+}  // namespace tidewake

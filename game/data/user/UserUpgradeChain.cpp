@@ -1,0 +1,16 @@
+#include "game/data/user/UserUpgradeChain.h"
+
+#include "game/data/user/User.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgUIRefreshUpgradeLevel.h"
+
+namespace tidewake {
+
+void UserUpgradeLinks::upgraded() {
+    User::instance().userStatus().calculate();
+    GameMsgManager::post<MsgUIRefreshUpgradeLevel>();
+}
+
+bool UserUpgradeLinks::canPay(int64_t price) { return User::instance().userCurrency().canDecreaseGold(price); }
+
+}  // namespace tidewake

@@ -1,0 +1,17 @@
+#pragma once
+// The equipped boat changed: in Play the rig rebuilds its boat.
+
+#include <cstdint>
+
+#include "framework/message/Msg.h"
+
+namespace tidewake {
+
+class MsgChangeBoat : public Zelkor::Msg {
+public:
+    MsgChangeBoat();
+    // Stores priority and delay only; the game never uses it.
+    MsgChangeBoat(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
+};
+
+}  // namespace tidewake

@@ -1,0 +1,17 @@
+#pragma once
+// A quest may be complete: the play HUD's book button marker refreshes.
+
+#include <cstdint>
+
+#include "framework/message/Msg.h"
+
+namespace tidewake {
+
+class MsgUIRefreshBookMarker : public Zelkor::Msg {
+public:
+    MsgUIRefreshBookMarker();
+    // Stores priority and delay only; the game never uses it.
+    MsgUIRefreshBookMarker(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
+};
+
+}  // namespace tidewake

@@ -1,0 +1,10 @@
+#pragma once
+// Panel template paths.
+
+#include <string_view>
+
+namespace tidewake::ePanel {
+
+inline constexpr std::string_view ChestOpen = "UI/ChestOpen/UIChestOpen";
+
+}  // namespace tidewake::ePanel

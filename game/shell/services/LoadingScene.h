@@ -1,0 +1,14 @@
+#pragma once
+// The front scene's loader: asks the host for the start-of-game advertisement, then loads the
+// game's first scene (build position 1). Bound to the front scene's controls or animation.
+
+#include "engine/core/Behaviour.h"
+
+namespace tidewake {
+
+class LoadingScene : public engine::Behaviour {
+public:
+    void SceneLoading();
+};
+
+}  // namespace tidewake

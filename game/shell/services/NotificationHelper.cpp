@@ -1,0 +1,24 @@
+#include "game/shell/services/NotificationHelper.h"
+
+#include "engine/core/WallClock.h"
+#include "game/shell/names/eScene.h"
+#include "game/shell/scene/GameSceneManager.h"
+
+namespace tidewake {
+
+std::optional<engine::TimeSpan> NotificationHelper::delayFromNow(const engine::DateTime& endTime) {
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    if (scenes && (scenes->isCurrentScene(eScene::Start) || scenes->isCurrentScene(eScene::Logo)))
+        return std::nullopt;
+    return endTime - engine::WallClock::now();
+}
+
+std::optional<engine::TimeSpan> NotificationHelper::sendDailyReserveNotify(const engine::DateTime& endTime) {
+    return delayFromNow(endTime);
+}
+
+std::optional<engine::TimeSpan> NotificationHelper::sendAquariumGoldNotify(const engine::DateTime& endTime) {
+    return delayFromNow(endTime);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,19 @@
+#include "game/shell/services/SerProl.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/SceneManager.h"
+
+namespace tidewake {
+
+void SerProl::onStart() { m_prol = engine::Preferences::getInt(PrefKey); }
+
+void SerProl::Btn() {
+    engine::Preferences::setInt(PrefKey, 1);
+    engine::Preferences::save();
+    sceneObject().setActive(false);
+}
+
+void SerProl::Loading() { engine::SceneManager::loadScene(1); }
+
+}  // namespace tidewake
