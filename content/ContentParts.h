@@ -12,7 +12,8 @@ void registerFishingShaders();
 void registerDayTemplates();
 // Sea map backgrounds with their parallax layers: "Map/BgMap/BgMap01".."BgMap04".
 void registerBgMapTemplates();
-
+// The fishing rig's boat and angler models, the rig and the play camera.
+void registerRigTemplates();
 // One template per fish of the design tables: "Fish/<file name>".
 void registerFishTemplates();
 // Sea field maps with their fish and chests, the aquarium field map and the chest templates.

@@ -14,6 +14,7 @@ void registerAll() {
     registerBgMapTemplates();
     registerFishTemplates();
     registerFieldMapTemplates();
+    registerRigTemplates();
 }
 
 }  // namespace tidewake::content
