@@ -12,5 +12,7 @@ void registerFishingShaders();
 void registerDayTemplates();
 // Sea map backgrounds with their parallax layers: "Map/BgMap/BgMap01".."BgMap04".
 void registerBgMapTemplates();
+// The fishing rig's boat and angler models, the rig and the play camera.
+void registerRigTemplates();
 
 }  // namespace tidewake::content

@@ -12,6 +12,7 @@ void registerAll() {
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();
+    registerRigTemplates();
 }
 
 }  // namespace tidewake::content
