@@ -19,6 +19,12 @@ void registerLoadingTemplates();
 void registerDayTemplates();
 // Sea map backgrounds with their parallax layers: "Map/BgMap/BgMap01".."BgMap04".
 void registerBgMapTemplates();
+// The fishing rig's boat and angler models, the rig and the play camera.
+void registerRigTemplates();
+// One template per fish of the design tables: "Fish/<file name>".
+void registerFishTemplates();
+// Sea field maps with their fish and chests, the aquarium field map and the chest templates.
+void registerFieldMapTemplates();
 
 // The build list: the front scene first, then "Start" and the rest of the game's scenes.
 void registerGameScenes();

@@ -13,6 +13,9 @@ void registerAll() {
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();
+    registerFishTemplates();
+    registerFieldMapTemplates();
+    registerRigTemplates();
     registerGameScenes();
 }
 

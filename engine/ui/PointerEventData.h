@@ -11,8 +11,13 @@
 namespace engine {
 
 struct PointerEventData {
+    // Which mouse button the event is of; a touch counts as the primary (Left) button.
+    enum class InputButton : int32_t { Left = 0, Right = 1, Middle = 2 };
+
     // The primary mouse button's pointer; touches use their finger id (0 and up).
     static constexpr int32_t MousePointerId = -1;
+
+    InputButton button = InputButton::Left;
 
     int32_t pointerId = MousePointerId;
     // Screen position now, pixels from the lower-left corner.

@@ -15,6 +15,7 @@
 #include "framework/ads/AdsPackage.h"
 #include "framework/ads/AdsUnit.h"
 #include "framework/console/Console.h"
+#include "framework/core/TypeName.h"
 #include "framework/core/UUID.h"
 #include "framework/singleton/ComponentSingleton.h"
 
@@ -53,7 +54,7 @@ public:
     // packageUuid when that exists; returns the unit's number.
     template <class U>
     int32_t addUnit(int32_t packageUuid, const std::string& appId, const std::string& unitId) {
-        const std::string name = engine::detail::typeName(typeid(U));
+        const std::string name = typeNameOf<U>();
         engine::Ref<engine::SceneObject> object = engine::World::createObject(name, &this->transform());
         object->transform().setLocalPosition(engine::Vector3(0, 0, 0));
         engine::Ref<U> unit = object->template addComponent<U>();
