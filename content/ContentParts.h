@@ -14,5 +14,9 @@ void registerDayTemplates();
 void registerBgMapTemplates();
 // The fishing rig's boat and angler models, the rig and the play camera.
 void registerRigTemplates();
+// One template per fish of the design tables: "Fish/<file name>".
+void registerFishTemplates();
+// Sea field maps with their fish and chests, the aquarium field map and the chest templates.
+void registerFieldMapTemplates();
 
 }  // namespace tidewake::content

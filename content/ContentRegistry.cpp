@@ -12,6 +12,8 @@ void registerAll() {
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();
+    registerFishTemplates();
+    registerFieldMapTemplates();
     registerRigTemplates();
 }
 
