@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -108,5 +109,9 @@ void Time::setInFixedTimeStep(bool inside) { state().inFixed = inside; }
 void Time::advanceFixedTime() { state().fixedTime += state().fixedDeltaTime; }
 
 void Time::reset() { state() = State{}; }
+
+namespace {
+const StateReset kTimeReset{ResetOrder::kTime, "Time", &Time::reset};
+}  // namespace
 
 }  // namespace engine
