@@ -1,6 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
 #include <cmath>
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -26,5 +27,9 @@ bool AudioListener::pause() { return state().paused; }
 void AudioListener::setPause(bool paused) { state().paused = paused; }
 
 void AudioListener::reset() { state() = ListenerState{}; }
+
+namespace {
+const StateReset kAudioListenerReset{ResetOrder::kAudio, "AudioListener", &AudioListener::reset};
+}  // namespace
 
 }  // namespace engine

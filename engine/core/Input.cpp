@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -92,5 +93,9 @@ void Input::poll() {
 }
 
 void Input::reset() { state() = State{}; }
+
+namespace {
+const StateReset kInputReset{ResetOrder::kInput, "Input", &Input::reset};
+}  // namespace
 
 }  // namespace engine

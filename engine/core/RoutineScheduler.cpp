@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Wait.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -299,5 +300,9 @@ bool Routine::Awaiter::await_suspend(Routine::Handle waiter) {
 bool RoutineHandle::Awaiter::await_suspend(Routine::Handle waiter) const {
     return RoutineScheduler::awaitRoutine(waiter.promise().self, awaited);
 }
+
+namespace {
+const StateReset kRoutineSchedulerReset{ResetOrder::kRoutines, "RoutineScheduler", &RoutineScheduler::reset};
+}  // namespace
 
 }  // namespace engine

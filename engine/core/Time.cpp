@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -73,7 +74,8 @@ void Time::beginFrame(float unscaledSeconds) {
     if (!(unscaledSeconds >= 0.0f) || !std::isfinite(unscaledSeconds)) unscaledSeconds = 0.0f;
     ++s.frameCount;
     s.unscaledDeltaTime = unscaledSeconds;
-    s.deltaTime = std::min(unscaledSeconds, s.maximumDeltaTime) * s.timeScale;
+    // The cap holds for the scaled time too, so that the fixed steps can keep up with it.
+    s.deltaTime = std::min(unscaledSeconds * s.timeScale, s.maximumDeltaTime);
     // First frame takes the value as it is; later ones move a fifth of the way.
     s.smoothDeltaTime =
         s.frameCount == 1 ? s.deltaTime : s.smoothDeltaTime + (s.deltaTime - s.smoothDeltaTime) * 0.2f;
@@ -86,10 +88,12 @@ void Time::beginFrame(float unscaledSeconds) {
 int32_t Time::takeFixedSteps() {
     State& s = state();
     const double step = s.fixedDeltaTime;
-    // The fixed steps of one frame cover at most maximumDeltaTime; the rest is dropped.
+    // The fixed steps of one frame cover at most about maximumDeltaTime; any rest is dropped.
     // (The ratio is bounded before the conversion: a tiny fixed step must not overflow it.)
     const double ratio = std::min(static_cast<double>(s.maximumDeltaTime) / step, 1.0e6);
-    const int32_t maxSteps = std::max<int32_t>(1, static_cast<int32_t>(ratio));
+    // One step more than the cap holds, for the remainder carried from earlier frames: then the
+    // accumulator never keeps a whole step and fixed time stays within a step of scaled time.
+    const int32_t maxSteps = std::max<int32_t>(1, static_cast<int32_t>(ratio) + 1);
     int32_t steps = 0;
     // A tiny tolerance so that summed frame times equal to a whole step count as one.
     while (s.fixedAccumulator + Time::kStepTolerance >= step && steps < maxSteps) {
@@ -105,5 +109,9 @@ void Time::setInFixedTimeStep(bool inside) { state().inFixed = inside; }
 void Time::advanceFixedTime() { state().fixedTime += state().fixedDeltaTime; }
 
 void Time::reset() { state() = State{}; }
+
+namespace {
+const StateReset kTimeReset{ResetOrder::kTime, "Time", &Time::reset};
+}  // namespace
 
 }  // namespace engine

@@ -12,7 +12,7 @@ public:
     // Summed frame times this close below a step or a wait's length count as reaching it.
     static constexpr double kStepTolerance = 1e-6;
 
-    // Scaled frame time in seconds: min(unscaled, maximumDeltaTime) * timeScale; inside a fixed
+    // Scaled frame time in seconds: min(unscaled * timeScale, maximumDeltaTime); inside a fixed
     // step, fixedDeltaTime. Usually 1/60.
     static float deltaTime();
     // Frame time in seconds ignoring the time scale (not capped).

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <mutex>
 #include <optional>
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 namespace {
@@ -118,5 +119,9 @@ bool WallClock::isFake() {
     std::lock_guard lock(s.mutex);
     return s.fixed.has_value() || static_cast<bool>(s.source);
 }
+
+namespace {
+const StateReset kWallClockReset{ResetOrder::kWallClock, "WallClock", &WallClock::reset};
+}  // namespace
 
 }  // namespace engine

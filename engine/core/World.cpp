@@ -4,6 +4,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -413,5 +414,9 @@ void World::WakeHold::discard() {
     for (auto& r : made)
         if (SceneObject* o = r.get()) destroyObjectNow(*o);
 }
+
+namespace {
+const StateReset kWorldReset{ResetOrder::kWorld, "World", &World::reset};
+}  // namespace
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/device/DeferredAnswers.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -117,5 +118,9 @@ void AdNetwork::reset() {
     }
     answers().reset();
 }
+
+namespace {
+const StateReset kAdNetworkReset{ResetOrder::kServices, "AdNetwork", &AdNetwork::reset};
+}  // namespace
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -180,5 +181,9 @@ void AndroidBridge::reset() {
     std::lock_guard lock(stateMutex());
     state() = State{};
 }
+
+namespace {
+const StateReset kAndroidBridgeReset{ResetOrder::kServices, "AndroidBridge", &AndroidBridge::reset};
+}  // namespace
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -215,5 +216,9 @@ void Application::reset() {
     std::lock_guard lock(stateMutex());
     state() = State{};
 }
+
+namespace {
+const StateReset kApplicationReset{ResetOrder::kServices, "Application", &Application::reset};
+}  // namespace
 
 }  // namespace engine

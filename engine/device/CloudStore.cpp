@@ -7,6 +7,7 @@
 
 #include "engine/core/WallClock.h"
 #include "engine/device/DeferredAnswers.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -113,5 +114,9 @@ void CloudStore::reset() {
     }
     answers().reset();
 }
+
+namespace {
+const StateReset kCloudStoreReset{ResetOrder::kServices, "CloudStore", &CloudStore::reset};
+}  // namespace
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -248,5 +249,9 @@ void GameService::reset() {
     std::lock_guard lock(stateMutex());
     state() = State{};
 }
+
+namespace {
+const StateReset kGameServiceReset{ResetOrder::kServices, "GameService", &GameService::reset};
+}  // namespace
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/device/Share.h"
 
 #include <mutex>
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -29,5 +30,9 @@ void Share::reset() {
     std::lock_guard lock(stateMutex());
     records().clear();
 }
+
+namespace {
+const StateReset kShareReset{ResetOrder::kServices, "Share", &Share::reset};
+}  // namespace
 
 }  // namespace engine

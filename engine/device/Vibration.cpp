@@ -1,6 +1,7 @@
 #include "engine/device/Vibration.h"
 
 #include <mutex>
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -66,5 +67,9 @@ void Vibration::reset() {
     std::lock_guard lock(stateMutex());
     state() = State{};
 }
+
+namespace {
+const StateReset kVibrationReset{ResetOrder::kServices, "Vibration", &Vibration::reset};
+}  // namespace
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/net/OfflineWebBackend.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -84,5 +85,9 @@ WebRequestPtr WebClient::send(WebRequestOptions options, WebRequest::Completion 
 }
 
 void WebClient::reset() { useOffline(); }
+
+namespace {
+const StateReset kWebClientReset{ResetOrder::kServices, "WebClient", &WebClient::reset};
+}  // namespace
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -10,5 +11,9 @@ bool Physics::depenetration() { return PhysicsWorld::depenetration(); }
 void Physics::setDepenetration(bool on) { PhysicsWorld::setDepenetration(on); }
 void Physics::simulate(float dt) { PhysicsWorld::step(dt); }
 void Physics::reset() { PhysicsWorld::reset(); }
+
+namespace {
+const StateReset kPhysicsReset{ResetOrder::kPhysics, "Physics", &Physics::reset};
+}  // namespace
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/UiCameraBridge.h"
 #include "engine/ui/Screen.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -62,5 +63,9 @@ void RenderPass::reset() {
     Graphics::reset();
     GUI::reset();
 }
+
+namespace {
+const StateReset kRenderPassReset{ResetOrder::kRender, "RenderPass", &RenderPass::reset};
+}  // namespace
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/scene/SceneServices.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -260,5 +261,9 @@ void Resources::reset() {
     s.root.clear();
     s.gcCount = 0;
 }
+
+namespace {
+const StateReset kResourcesReset{ResetOrder::kResources, "Resources", &Resources::reset};
+}  // namespace
 
 }  // namespace engine

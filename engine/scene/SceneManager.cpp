@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneServices.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -220,5 +221,9 @@ void SceneManager::reset() {
     s.asyncFrames = kDefaultAsyncFrames;
     s.listeners.clear();
 }
+
+namespace {
+const StateReset kSceneManagerReset{ResetOrder::kScene, "SceneManager", &SceneManager::reset};
+}  // namespace
 
 }  // namespace engine

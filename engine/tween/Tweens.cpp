@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/ValueTween.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -121,5 +122,9 @@ void Tweens::reset() {
     for (auto& c : r.tweens) c->kill(false);
     if (!r.advancing) r.tweens.clear();
 }
+
+namespace {
+const StateReset kTweensReset{ResetOrder::kTweens, "Tweens", &Tweens::reset};
+}  // namespace
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRegistry.h"
+#include "engine/core/StateRegistry.h"
 
 namespace engine {
 
@@ -54,5 +55,9 @@ void UiSystem::reset() {
     CanvasCamera::reset();
     Screen::reset();
 }
+
+namespace {
+const StateReset kUiSystemReset{ResetOrder::kUi, "UiSystem", &UiSystem::reset};
+}  // namespace
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/text/Formatter.h"
+#include "engine/core/StateRegistry.h"
 
 namespace Zelkor {
 
@@ -79,5 +80,9 @@ void Console::resetSettings() {
     prefix.clear();
     showTime = true;
 }
+
+namespace {
+const engine::StateReset kConsoleReset{engine::ResetOrder::kAboveSettings, "Console", &Console::resetSettings};
+}  // namespace
 
 }  // namespace Zelkor

@@ -2,6 +2,7 @@
 
 #include "engine/core/WallClock.h"
 #include "engine/core/math/Mathf.h"
+#include "engine/core/StateRegistry.h"
 
 namespace Zelkor {
 
@@ -34,5 +35,9 @@ float SystemRandom::range(float min, float max) {
 }
 
 void SystemRandom::reset() { random.reset(); }
+
+namespace {
+const engine::StateReset kSystemRandomReset{engine::ResetOrder::kAboveSettings, "SystemRandom", &SystemRandom::reset};
+}  // namespace
 
 }  // namespace Zelkor

@@ -6,10 +6,13 @@ namespace Zelkor {
 
 void DisposableBehaviour::destroy(engine::Ref<DisposableBehaviour> behaviour) {
     DisposableBehaviour* target = behaviour.get();
-    // A destroy asked earlier this frame has already disposed it.
-    if (!target || target->isDestroyPending()) return;
+    // Pending destroys still hold the target: only a gone one is already destroyed.
+    if (!target) return;
     engine::Ref<engine::SceneObject> object(&target->sceneObject());
-    target->Dispose(true);
+    if (!target->m_disposedByDestroy) {
+        target->m_disposedByDestroy = true;
+        target->Dispose(true);
+    }
     engine::World::destroy(object);
 }
 

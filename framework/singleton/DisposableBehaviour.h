@@ -16,12 +16,16 @@ public:
     // a base reference can dispose its parts (a scene disposes its UI root).
     virtual void Dispose(bool disposing) { (void)disposing; }
 
-    // Nothing when behaviour is empty, destroyed or already on its way out; otherwise calls its
-    // Dispose(true) once and asks the engine to destroy its scene object.
+    // Nothing when behaviour is empty or destroyed; otherwise calls its Dispose(true) unless an
+    // earlier destroy did, and asks the engine to destroy its scene object. A destroy of the
+    // object or the component alone asked earlier in the frame is no reason to skip either.
     static void destroy(engine::Ref<DisposableBehaviour> behaviour);
 
 protected:
     DisposableBehaviour() = default;
+
+private:
+    bool m_disposedByDestroy = false;
 };
 
 }  // namespace Zelkor

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <utility>
 #include <vector>
+#include "engine/core/StateRegistry.h"
 
 namespace Zelkor {
 
@@ -31,5 +32,9 @@ void SingletonRegistry::resetAll() {
     }
     for (auto it = copy.rbegin(); it != copy.rend(); ++it) (*it)();
 }
+
+namespace {
+const engine::StateReset kSingletonRegistryReset{engine::ResetOrder::kAboveWorld, "SingletonRegistry", &SingletonRegistry::resetAll};
+}  // namespace
 
 }  // namespace Zelkor

@@ -10,6 +10,8 @@ void User::initialize() {
     m_userOptionItem.initialize();
     m_userCrew.initialize();
     m_userBoat.initialize();
+    m_userMap.initialize();
+    m_userQuest.initialize();
     m_userRod.initialize();
     m_userReel.initialize();
     m_userFishLine.initialize();
@@ -24,9 +26,13 @@ void User::deserialize(const UserDataSerializer& deserializer, bool isCloudData)
         store.getData<UserOptionItemData, UserOptionItemData::Data>(eUserDataKey::OptionItem));
     m_userCrew.setData(store.getData<UserCrewData, UserCrewData::Data>(eUserDataKey::Crew));
     m_userBoat.setData(store.getData<UserBoatData, UserBoatData::Data>(eUserDataKey::Boat));
+    m_userCarry.setData(store.getData<UserCarryData, UserCarryData::Data>(eUserDataKey::Carry));
+    m_userMap.setData(store.getData<UserMapData, UserMapData::Data>(eUserDataKey::Map));
+    m_userQuest.setData(store.getData<UserQuestData, UserQuestData::Data>(eUserDataKey::Quest));
     m_userRod.setData(store.getData<UserRodData, UserRodData::Data>(eUserDataKey::Rod));
     m_userReel.setData(store.getData<UserReelData, UserReelData::Data>(eUserDataKey::Reel));
     m_userFishLine.setData(store.getData<UserFishLineData, UserFishLineData::Data>(eUserDataKey::FishLine));
+    m_userCatalog.setData(store.getData<UserCatalogData, UserCatalogData::Data>(eUserDataKey::Catalog));
     m_userStatus.calculate();
 }
 
@@ -36,9 +42,13 @@ void User::saveAll() const {
     m_userOptionItem.saveData();
     m_userCrew.saveData();
     m_userBoat.saveData();
+    m_userCarry.saveData();
+    m_userMap.saveData();
+    m_userQuest.saveData();
     m_userRod.saveData();
     m_userReel.saveData();
     m_userFishLine.saveData();
+    m_userCatalog.saveData();
 }
 
 }  // namespace tidewake

@@ -5,11 +5,15 @@
 
 #include "framework/singleton/PlainSingleton.h"
 #include "game/data/user/UserBoat.h"
+#include "game/data/user/UserCarry.h"
+#include "game/data/user/UserCatalog.h"
 #include "game/data/user/UserCrew.h"
 #include "game/data/user/UserCurrency.h"
 #include "game/data/user/UserFishLine.h"
 #include "game/data/user/UserInfo.h"
+#include "game/data/user/UserMap.h"
 #include "game/data/user/UserOptionItem.h"
+#include "game/data/user/UserQuest.h"
 #include "game/data/user/UserReel.h"
 #include "game/data/user/UserRod.h"
 #include "game/data/user/UserStatus.h"
@@ -37,9 +41,13 @@ public:
     UserStatus& userStatus() { return m_userStatus; }
     UserCrew& userCrew() { return m_userCrew; }
     UserBoat& userBoat() { return m_userBoat; }
+    UserCarry& userCarry() { return m_userCarry; }
+    UserQuest& userQuest() { return m_userQuest; }
     UserRod& userRod() { return m_userRod; }
     UserReel& userReel() { return m_userReel; }
     UserFishLine& userFishLine() { return m_userFishLine; }
+    UserCatalog& userCatalog() { return m_userCatalog; }
+    UserMap& userMap() { return m_userMap; }
 
 private:
     UserInfo m_userInfo;
@@ -48,9 +56,13 @@ private:
     UserStatus m_userStatus;
     UserCrew m_userCrew;
     UserBoat m_userBoat;
+    UserCarry m_userCarry;
+    UserQuest m_userQuest;
     UserRod m_userRod;
     UserReel m_userReel;
     UserFishLine m_userFishLine;
+    UserCatalog m_userCatalog;
+    UserMap m_userMap;
 };
 
 }  // namespace tidewake

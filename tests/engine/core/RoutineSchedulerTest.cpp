@@ -119,6 +119,23 @@ TEST_F(RoutineTest, SecondsCountScaledTimeAndStallAtTimeScaleZero) {
     EXPECT_EQ(trace.back(), "done@157");
 }
 
+TEST_F(RoutineTest, SecondsResumeInTheFrameWhoseFixedStepsReachThem) {
+    // 0.02 s frames: five frames make 0.1 s (five fixed steps ran), although the summed float
+    // frame times fall a hair short of 0.1.
+    struct Case {
+        float wait;
+        int expectedFrame;
+    };
+    for (const Case c : {Case{0.1f, 5}, Case{0.3f, 15}, Case{1.0f, 50}, Case{0.11f, 6}}) {
+        testing_support::resetEngine();
+        host = makeObject("host")->addComponent<Probe>(hostTrace, "host");
+        trace.clear();
+        host->startRoutine(coSeconds(trace, c.wait));
+        for (int i = 0; i < 60 && trace.empty(); ++i) player().step(0.02f);
+        EXPECT_EQ(trace, (Trace{"done@" + std::to_string(c.expectedFrame)})) << c.wait;
+    }
+}
+
 TEST_F(RoutineTest, UntilTestsAtOnceThenEachFrame) {
     bool flag = true;
     auto co = [](Trace& trace, bool& flag) -> Routine {

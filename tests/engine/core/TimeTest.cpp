@@ -68,3 +68,16 @@ TEST_F(TimeTest, SmoothDeltaTimeFollowsTheFrameTime) {
     for (int i = 0; i < 60; ++i) player().step(0.02f);
     EXPECT_NEAR(Time::smoothDeltaTime(), 0.02f, 1e-4f);
 }
+
+TEST_F(TimeTest, ScaledTimeIsCappedAndTheFixedClockKeepsUpWithIt) {
+    // Long frames at a high time scale: the scaled frame time is capped, and fixed time stays
+    // within one step of scaled time.
+    Time::setTimeScale(2.0f);
+    for (int i = 0; i < 30; ++i) {
+        player().step(1.0f);
+        EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
+        const double lag = Time::time() - Time::fixedTime();
+        EXPECT_GE(lag, -1e-6) << "frame " << i;
+        EXPECT_LT(lag, 0.02) << "frame " << i;
+    }
+}

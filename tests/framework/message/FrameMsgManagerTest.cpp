@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "tests/support/EngineReset.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -31,6 +32,16 @@ public:
 
 private:
     std::function<void()> m_f;
+};
+
+// Posts one message from its own late phase in frame `at`.
+class LatePoster : public engine::Behaviour {
+public:
+    std::function<void()> post;
+    int64_t at = 0;
+    void onLateUpdate() override {
+        if (engine::Time::frameCount() == at) post();
+    }
 };
 
 class FrameMsgManagerTest : public testing_support::EngineTest {
@@ -153,3 +164,18 @@ TEST_F(FrameMsgManagerTest, PostsFromOtherThreadsAllArrive) {
 }
 
 }  // namespace
+
+TEST_F(FrameMsgManagerTest, APostFromALatePhaseRunsInTheNextFrameWhateverTheCreationOrder) {
+    for (bool posterFirst : {true, false}) {
+        testing_support::resetEngine();
+        engine::Ref<LatePoster> poster;
+        if (posterFirst) poster = makeObject("poster")->addComponent<LatePoster>();
+        bus().initialize(50);
+        if (!posterFirst) poster = makeObject("poster")->addComponent<LatePoster>();
+        int64_t ranIn = 0;
+        poster->at = 2;
+        poster->post = [&] { bus().addMsg(std::make_shared<FnMsg>([&] { ranIn = engine::Time::frameCount(); })); };
+        frames(4);
+        EXPECT_EQ(ranIn, 3) << (posterFirst ? "poster made first" : "bus made first");
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -42,6 +43,25 @@ TEST_F(DisposableBehaviourTest, DestroyDisposesOnceThenDestroysTheWholeObject) {
     EXPECT_FALSE(child);
     Zelkor::DisposableBehaviour::destroy(owner);  // destroyed: nothing
     Zelkor::DisposableBehaviour::destroy(nullptr);
+}
+
+TEST_F(DisposableBehaviourTest, AnEarlierPlainDestroyNeitherSkipsDisposeNorKeepsTheObject) {
+    struct Case {
+        const char* name;
+        bool componentOnly;
+    };
+    for (const Case c : {Case{"object", false}, Case{"component", true}}) {
+        auto object = makeObject("o");
+        auto owner = object->addComponent<Owner>();
+        if (c.componentOnly)
+            engine::World::destroy(engine::Ref<engine::Component>(owner.get()));
+        else
+            engine::World::destroy(object);
+        Zelkor::DisposableBehaviour::destroy(owner);
+        EXPECT_EQ(owner->disposed, 1) << c.name;
+        frames(1);
+        EXPECT_FALSE(object) << c.name;
+    }
 }
 
 }  // namespace

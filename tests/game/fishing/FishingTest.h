@@ -27,6 +27,8 @@ protected:
         EngineTest::TearDown();
     }
     static tidewake::GameTableManager& tables() { return tidewake::GameTableManager::instance(); }
+    static const tidewake::GameSettings::Fishing& settings() { return tidewake::GameSettings::instance().fishing(); }
+    static tidewake::GameSettings::Fishing& settingsMutable() { return tidewake::GameSettings::instance().fishing(); }
 };
 
 }  // namespace fishing_test

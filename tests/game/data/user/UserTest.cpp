@@ -105,7 +105,8 @@ TEST_F(UserTest, SaveAllWritesEveryStoredPartInKeyOrder) {
     start();
     user().saveAll();
     EXPECT_EQ(effects(), (std::vector<std::string>{"save:Info", "save:Currency", "save:OptionItem", "save:Crew",
-                                                   "save:Boat", "save:Rod", "save:Reel", "save:FishLine"}));
+                                                   "save:Boat", "save:Carry", "save:Map", "save:Quest", "save:Rod",
+                                                   "save:Reel", "save:FishLine", "save:Catalog"}));
 }
 
 }  // namespace

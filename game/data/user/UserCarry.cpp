@@ -1,0 +1,62 @@
+#include "game/data/user/UserCarry.h"
+
+#include <algorithm>
+
+#include "game/data/tables/FishTable.h"
+#include "game/data/user/Saturating.h"
+#include "game/data/user/UserSave.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgUIRefreshCarry.h"
+#include "game/shell/messages/MsgUIRefreshFishnetMarker.h"
+
+namespace tidewake {
+
+void UserCarry::setData(const std::shared_ptr<UserCarryData::Data>& data) {
+    if (!data) return;
+    m_carries.clear();
+    for (const int32_t fishId : data->carryDatas) {
+        if (!UserSave::hasRow<FishTable>(eTable::Fish, fishId)) {
+            Zelkor::Console::error("UserCarry setData(), fish {0} is not found, it is dropped", fishId);
+            continue;
+        }
+        m_carries.push_back(std::make_shared<CarryItem>(CarryItem{fishId}));
+    }
+}
+
+void UserCarry::saveData() const {
+    UserCarryData::Data record;
+    for (const auto& item : m_carries) record.carryDatas.push_back(item->fishTableId);
+    UserSave::write<UserCarryData>(eUserDataKey::Carry, record);
+}
+
+void UserCarry::addFish(int32_t tableId) {
+    if (tableId < 0) return;
+    m_carries.push_back(std::make_shared<CarryItem>(CarryItem{tableId}));
+    GameMsgManager::post<MsgUIRefreshCarry>();
+    GameMsgManager::post<MsgUIRefreshFishnetMarker>();
+    saveData();
+}
+
+void UserCarry::sellFish() {
+    m_carries.clear();
+    GameMsgManager::post<MsgUIRefreshFishnetMarker>();
+    saveData();
+}
+
+void UserCarry::removeFish(const std::shared_ptr<CarryItem>& item) {
+    const auto it = std::find(m_carries.begin(), m_carries.end(), item);
+    if (it != m_carries.end()) m_carries.erase(it);
+    GameMsgManager::post<MsgUIRefreshFishnetMarker>();
+    saveData();
+}
+
+int32_t UserCarry::getPrice() const {
+    int32_t sum = 0;
+    for (const auto& item : m_carries) {
+        const auto row = UserSave::findRow<FishRow, FishTable>(eTable::Fish, item->fishTableId);
+        if (row) sum = Saturating::add(sum, row->price());
+    }
+    return sum;
+}
+
+}  // namespace tidewake
