@@ -6,6 +6,8 @@ namespace tidewake::content {
 // Shell: service objects (resource and sound managers) and the pooled templates with the pool list.
 void registerShellManagerTemplates();
 void registerShellPoolTemplates();
+// Shell: the dialog, update-offer and toast windows.
+void registerShellWindowTemplates();
 // Shaders of the sea maps' materials (added again on every call: the engine's reset drops them).
 void registerFishingShaders();
 // Sea map days: "Map/Day/Day01".."Day04".
