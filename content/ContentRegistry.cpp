@@ -10,12 +10,14 @@ void registerAll() {
     registerShellManagerTemplates();
     registerShellPoolTemplates();
     registerShellWindowTemplates();
+    registerLoadingTemplates();
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();
     registerFishTemplates();
     registerFieldMapTemplates();
     registerRigTemplates();
+    registerGameScenes();
 }
 
 }  // namespace tidewake::content

@@ -1,0 +1,20 @@
+#include "game/shell/loading/GameLoadingItemLoadScene.h"
+
+#include "game/shell/counter/TextCounterManager.h"
+#include "game/shell/scene/GameSceneManager.h"
+
+namespace tidewake {
+
+void GameLoadingItemLoadScene::disposeSceneUI() {
+    if (engine::Ref<TextCounterManager> counters = TextCounterManager::instance()) counters->Dispose();
+    // GameUIManager::Dispose() goes here once the game's window manager is on main.
+}
+
+void GameLoadingItemLoadScene::run(ProgressCallback callback) {
+    disposeSceneUI();
+    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance())
+        scenes->loadScene(sceneName(), loadSceneData());
+    if (callback) callback(1.0f);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,60 @@
+#include "game/shell/scene/AquariumScene.h"
+
+#include <memory>
+
+#include "engine/core/Input.h"
+#include "engine/core/KeyCode.h"
+#include "framework/console/Console.h"
+#include "game/shell/names/eScene.h"
+#include "game/shell/scene/AquariumLoadSceneData.h"
+#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/scene/SceneLoads.h"
+
+namespace tidewake {
+
+void AquariumScene::onAwake() {
+    Zelkor::Console::assert_(m_mapMgr.isValid(), "m_mapMgr is null");
+    Zelkor::Console::assert_(m_cameraController.isValid(), "m_cameraController is null");
+}
+
+void AquariumScene::initialize() {
+    GameScene::initialize();
+    // GameUIManager::initialize(eTag::RootCanvas) comes here once the window layer is on main.
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    const auto* block = scenes ? dynamic_cast<const AquariumLoadSceneData*>(scenes->loadData().get()) : nullptr;
+    if (MapManager* map = m_mapMgr.get()) {
+        map->initialize();
+        // Every way into the aquarium names one; without it the first aquarium is shown.
+        map->setAquarium(block ? block->aquariumId : 1);
+    }
+    if (CameraController* camera = m_cameraController.get()) camera->initialize();
+}
+
+void AquariumScene::update() {
+    GameScene::update();
+    if (MapManager* map = m_mapMgr.get()) map->update();
+    if (!engine::Input::getKeyUp(engine::BackKey)) return;
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    if (scenes && scenes->isLoading()) return;
+    // TutorialManager::isRunning and an open game window (closed unless it fades) are
+    // consulted here once they land.
+    loadPlayScene();
+}
+
+bool AquariumScene::loadPlayScene() {
+    // A second tap on the exit, or the back key after it, must not start a second load.
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    if (m_isSceneLoading || (scenes && scenes->isLoading())) return false;
+    m_isSceneLoading = true;
+    SceneLoads::loadBehindOverlay(eScene::Play, std::make_shared<Zelkor::LoadSceneData>());
+    return true;
+}
+
+void AquariumScene::Dispose(bool disposing) {
+    if (disposing) {
+        if (MapManager* map = m_mapMgr.get()) map->Dispose();
+    }
+    GameScene::Dispose(disposing);
+}
+
+}  // namespace tidewake
