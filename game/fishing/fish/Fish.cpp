@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Quaternion.h"
