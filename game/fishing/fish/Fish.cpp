@@ -250,8 +250,8 @@ void Fish::updateFollow() {
         return;
     }
     if (!Zelkor::MathHelper::isIn(hookPos, getHeadPosition(), m_biteDistance)) return;
-    // A second fish reaching a hook that already holds one keeps following (FishHook::hangedFish
-    // is not on main yet).
+    // A second fish reaching a hook that already holds one keeps following.
+    if (hook->hangedFish()) return;
     UserInfo& info = User::instance().userInfo();
     switch (decideBite(status.curBaitHp(), status.eBaitSize(), m_eSizeType, status.power(), m_power)) {
         case eBiteDecision::Attack:
@@ -272,7 +272,7 @@ void Fish::updateFollow() {
             break;
         }
         case eBiteDecision::Bite:
-            // The hook's hanging fish = this fish (FishHook::hangedFish is not on main yet).
+            hook->setHangedFish(engine::Ref<Fish>(this));
             setStateCase(eState::Bite);
             GameMsgManager::post<MsgUIPopTriggerTextEffect>(kFishingText, StringHelper::get(eString::Success), Zelkor::Args{});
             playSound(11003);
@@ -285,7 +285,7 @@ void Fish::playSound(int32_t resId) {
 }
 
 void Fish::beginBite(const Zelkor::Args&) {
-    // FishHook::hang(this) is not on main yet; the hook carries the fish from there.
+    if (FishHook* hook = m_target.get()) hook->hang(*this);
     User::instance().userStatus().setDamage();
 }
 
