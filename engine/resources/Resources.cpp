@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -52,16 +53,25 @@ fs::path defaultRoot() {
 }
 
 std::optional<std::string> readWholeFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) {
+    // One read of the whole file into a string of its size.
+    const std::streamoff size = in.tellg();
+    std::string bytes;
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(size));
+    }
+    if (size < 0 || in.bad() || (size > 0 && in.gcount() != static_cast<std::streamsize>(size))) {
         Log::error("Could not read the resource file " + file.string());
         return std::nullopt;
     }
-    return std::move(out).str();
+    return bytes;
 }
+
+// The extensions a text asset may have, in the order they are looked for.
+constexpr std::array<std::string_view, 4> kTextExtensions = {".bytes", ".json", ".tsv", ".txt"};
 
 std::shared_ptr<void> loadText(std::string_view path) {
     if (!Resources::isSafePath(path)) {
@@ -71,22 +81,15 @@ std::shared_ptr<void> loadText(std::string_view path) {
     const fs::path full = fs::path(Resources::root()) / fs::path(std::string(path));
     const std::string stem = full.filename().string();
     std::error_code ec;
-    fs::directory_iterator it(full.parent_path(), ec);
-    if (ec) return nullptr;
-    // Files "<stem>.<ext>" with exactly one extension; "Hook.sprite.json" is not the text "Hook".
-    std::vector<std::string> matches;
-    for (const fs::directory_entry& entry : it) {
-        std::string name = entry.path().filename().string();
-        if (name.size() <= stem.size() + 1 || !name.starts_with(stem) || name[stem.size()] != '.') continue;
-        if (name.find('.', stem.size() + 1) != std::string::npos) continue;
-        if (!entry.is_regular_file(ec)) continue;
-        matches.push_back(std::move(name));
+    for (std::string_view extension : kTextExtensions) {
+        fs::path file = full;
+        file += extension;
+        if (!fs::is_regular_file(file, ec)) continue;
+        auto bytes = readWholeFile(file);
+        if (!bytes) return nullptr;
+        return std::make_shared<TextAsset>(stem, std::move(*bytes));
     }
-    if (matches.empty()) return nullptr;
-    std::sort(matches.begin(), matches.end());
-    auto bytes = readWholeFile(full.parent_path() / matches.front());
-    if (!bytes) return nullptr;
-    return std::make_shared<TextAsset>(stem, std::move(*bytes));
+    return nullptr;
 }
 
 template <class T>

@@ -45,8 +45,23 @@ bool DataSerializer::storeJson(std::string_view key, const std::string& json) {
         return false;
     }
     engine::Preferences::setString(key, text);
+    if (m_openCommits > 0) {
+        m_deferredWrites = true;  // committed with the others when inOneCommit ends
+        return true;
+    }
     if (!engine::Preferences::save()) {
         Zelkor::Console::error("Failed writeData(), {0} is not committed", std::string(key));
+        return false;
+    }
+    Zelkor::Console::debug("Save");
+    return true;
+}
+
+bool DataSerializer::commitIfOutermost() {
+    if (m_openCommits > 0 || !m_deferredWrites) return true;
+    m_deferredWrites = false;
+    if (!engine::Preferences::save()) {
+        Zelkor::Console::error("Failed writeData(), the save is not committed");
         return false;
     }
     Zelkor::Console::debug("Save");

@@ -1,6 +1,7 @@
 #pragma once
 // The generic save store: one record holder per preference key. Each record is stored as the AES
-// text (save cipher, GameConstants) of its compact JSON, and every write commits the store at once.
+// text (save cipher, GameConstants) of its compact JSON, and every write commits the store at once
+// (writes made inside inOneCommit are committed together when it ends).
 // A store is short-lived: one per save, one per load. Main thread only.
 //
 // T is a key's holder class (a DataSerializerData), R its record class (a SerializeData with
@@ -92,6 +93,22 @@ public:
         return std::dynamic_pointer_cast<R>(holder->getData());
     }
 
+    // Runs writes (returning true when each succeeded) and commits what they stored in one
+    // transaction at the end; false when a write or the commit failed.
+    template <class Fn>
+    bool inOneCommit(Fn&& writes) {
+        ++m_openCommits;
+        bool ok = false;
+        try {
+            ok = writes();
+        } catch (...) {
+            --m_openCommits;
+            throw;
+        }
+        --m_openCommits;
+        return commitIfOutermost() && ok;
+    }
+
     // Creates the key's holder when it has none.
     template <RecordHolder T>
     void checkData(std::string_view key) {
@@ -116,10 +133,16 @@ protected:
     static std::optional<std::string> readStoredJson(std::string_view key);
     // Logs a stored record that deciphers but does not read as its record type.
     static void logUnparsable(std::string_view key, const std::string& why);
-    // Enciphers the JSON, stores it under key and commits; false (logged) on failure.
-    static bool storeJson(std::string_view key, const std::string& json);
+    // Enciphers the JSON, stores it under key and commits (unless inside inOneCommit); false
+    // (logged) on failure.
+    bool storeJson(std::string_view key, const std::string& json);
 
     std::map<std::string, std::shared_ptr<DataSerializerData>, std::less<>> m_serializeDatas;
+
+private:
+    bool commitIfOutermost();
+    int m_openCommits = 0;
+    bool m_deferredWrites = false;  // stored inside inOneCommit, not committed yet
 };
 
 }  // namespace tidewake

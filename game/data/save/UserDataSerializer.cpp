@@ -115,17 +115,23 @@ std::optional<UserInfoData::Data> mergeInfo(const std::shared_ptr<UserInfoData::
 }  // namespace
 
 void UserDataSerializer::readAllData() {
-    forEachKey([this](auto types, eUserDataKey key) {
-        using Types = decltype(types);
-        readData<typename Types::Holder, typename Types::Record>(key);
-        return true;
+    // The records written back in their current shape are committed together.
+    inOneCommit([this] {
+        return forEachKey([this](auto types, eUserDataKey key) {
+            using Types = decltype(types);
+            readData<typename Types::Holder, typename Types::Record>(key);
+            return true;
+        });
     });
 }
 
 bool UserDataSerializer::writeAllData() {
-    return forEachKey([this](auto types, eUserDataKey key) {
-        using Types = decltype(types);
-        return writeData<typename Types::Holder, typename Types::Record>(key);
+    // One transaction for the whole state: a crash keeps the old save or the new one, whole.
+    return inOneCommit([this] {
+        return forEachKey([this](auto types, eUserDataKey key) {
+            using Types = decltype(types);
+            return writeData<typename Types::Holder, typename Types::Record>(key);
+        });
     });
 }
 
@@ -177,10 +183,12 @@ bool UserDataSerializer::deserializeCloudData(std::string_view json) {
                                result.isNull() ? std::string("null") : result.error);
         return false;
     }
-    return forEachKey([&](auto types, eUserDataKey key) {
-        using Types = decltype(types);
-        return setData<typename Types::Holder, typename Types::Record>(key,
-                                                                       toShared(cloud.*Types::cloudMember));
+    return inOneCommit([&] {
+        return forEachKey([&](auto types, eUserDataKey key) {
+            using Types = decltype(types);
+            return setData<typename Types::Holder, typename Types::Record>(key,
+                                                                           toShared(cloud.*Types::cloudMember));
+        });
     });
 }
 
@@ -196,6 +204,10 @@ bool UserDataSerializer::setRestoreData(std::string_view text) {
 }
 
 bool UserDataSerializer::setRestoreData(const RestoreData& restoreData) {
+    return inOneCommit([&] { return writeRestoreData(restoreData); });
+}
+
+bool UserDataSerializer::writeRestoreData(const RestoreData& restoreData) {
     bool ok =
         setData<UserCrewData, UserCrewData::Data>(eUserDataKey::Crew, toShared(restoreData.userCrewData));
     ok = setData<UserBoatData, UserBoatData::Data>(eUserDataKey::Boat, toShared(restoreData.userBoatData)) &&

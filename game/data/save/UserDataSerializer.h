@@ -48,7 +48,8 @@ public:
 
     // readData of all 17 keys in key order (each stored record is written straight back).
     void readAllData();
-    // writeData of all 17 keys in key order; true when every entry was written and committed.
+    // writeData of all 17 keys in key order, committed in one transaction; true when every entry
+    // was written and committed.
     bool writeAllData();
     // True when the preference store holds none of the 17 keys.
     static bool isDataEmpty();
@@ -78,6 +79,9 @@ public:
     RestoreData getCompareRestoreData(const std::optional<RestoreData>& loadData) const;
     // JSON of getCompareRestoreData of the parsed text; nullopt for an empty or unreadable text.
     std::optional<std::string> getRestoreData(std::string_view json) const;
+
+private:
+    bool writeRestoreData(const RestoreData& restoreData);
 };
 
 }  // namespace tidewake

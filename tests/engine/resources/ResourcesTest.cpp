@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         write("Table/Demo.tsv", "\xEF\xBB\xBFid\tname\r\n1\tcarp\r\n");
-        write("Table/Demo.txt", "the .tsv comes first by name");
+        write("Table/Demo.txt", "the .tsv comes first");
         write("Table/Demo.sprite.json", R"({"name":"DemoSprite"})");
         write("Data/Blob.bytes", std::string("ab\xFF\0cd", 6));
         write("Settings/Game.json", R"({"app":{"language":3},"msg":{"oneTimeProcessCount":50}})");
@@ -97,7 +97,7 @@ private:
     prefs_testing::TempFolder m_folder;
 };
 
-TEST_F(ResourcesTest, TextAssetsByExtensionlessPathFirstFileByName) {
+TEST_F(ResourcesTest, TextAssetsByExtensionlessPath) {
     auto demo = Resources::load<TextAsset>("Table/Demo");
     ASSERT_NE(demo, nullptr);
     EXPECT_EQ(demo->name(), "Demo");
@@ -108,6 +108,32 @@ TEST_F(ResourcesTest, TextAssetsByExtensionlessPathFirstFileByName) {
     ASSERT_NE(blob, nullptr);
     EXPECT_EQ(blob->bytes(), std::string("ab\xFF\0cd", 6));
     EXPECT_EQ(blob->text(), std::string("ab\xEF\xBF\xBD\0cd", 8));  // invalid byte as U+FFFD
+}
+
+TEST_F(ResourcesTest, TextAssetsAreFoundByTheTextExtensionsInTheirOrderOnly) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> files;
+        const char* expected;  // nullptr: no text asset
+    };
+    const Case cases[] = {
+        {{{"X.png", "picture"}, {"X.txt", "text"}}, "text"},  // an image does not shadow the text
+        {{{"X.png", "picture"}}, nullptr},                     // nor loads as text alone
+        {{{"X.txt", "t"}, {"X.tsv", "tsv"}, {"X.json", "json"}, {"X.bytes", "bytes"}}, "bytes"},
+        {{{"X.txt", "t"}, {"X.tsv", "tsv"}, {"X.json", "json"}}, "json"},
+        {{{"X.txt", "t"}, {"X.tsv", "tsv"}}, "tsv"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        const std::string folder = "Ext" + std::to_string(round++) + "/";
+        for (const auto& [name, text] : c.files) write(folder + name, text);
+        auto asset = Resources::load<TextAsset>(folder + "X");
+        if (!c.expected) {
+            EXPECT_EQ(asset, nullptr) << folder;
+        } else {
+            ASSERT_NE(asset, nullptr) << folder;
+            EXPECT_EQ(asset->text(), c.expected) << folder;
+        }
+    }
 }
 
 TEST_F(ResourcesTest, TheShippedFishTableLoadsFromTheContentFolder) {

@@ -409,5 +409,35 @@ TEST_F(UserDataSerializerTest, ARestoreRecordWritesItsFiveEntriesInOrder) {
     EXPECT_TRUE(logged(LogType::Error, "Failed setRestoreData()"));
 }
 
+TEST_F(UserDataSerializerTest, AWholeSaveCommitsOnceAndASinglePartStillCommits) {
+    const CloudData state = limitState(engine::DateTime(2024, 6, 1, 12, 0, 0));
+    UserDataSerializer store;
+    saveState(store, state);  // one setData per part: one commit each
+    const int before = prefs().saveCount();
+    ASSERT_TRUE(store.writeAllData());
+    EXPECT_EQ(prefs().saveCount() - before, 1);
+    EXPECT_FALSE(prefs().hasPending());
+
+    ASSERT_TRUE(store.deserializeCloudData(engine::toJson(state)));
+    EXPECT_EQ(prefs().saveCount() - before, 2);
+
+    UserDataSerializer reader;
+    reader.readAllData();  // the records written back in their current shape: one commit
+    EXPECT_EQ(prefs().saveCount() - before, 3);
+
+    ASSERT_TRUE((store.writeData<UserCurrencyData, UserCurrencyData::Data>(eUserDataKey::Currency)));
+    EXPECT_EQ(prefs().saveCount() - before, 4);
+    EXPECT_FALSE(prefs().hasPending());
+}
+
+TEST_F(UserDataSerializerTest, AFailedWholeCommitIsReported) {
+    const CloudData state = limitState(engine::DateTime(2024, 6, 1, 12, 0, 0));
+    UserDataSerializer store;
+    saveState(store, state);
+    prefs().failNextSave();
+    EXPECT_FALSE(store.writeAllData());
+    EXPECT_TRUE(logged(LogType::Error, "the save is not committed"));
+}
+
 }  // namespace
 }  // namespace tidewake::samples
