@@ -15,6 +15,7 @@
 
 #include "content/ContentRegistry.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/core/WallClock.h"
 #include "engine/resources/Templates.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
@@ -25,6 +26,8 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/data/user/User.h"
 #include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/shell/scheduler/eScheduler.h"
 #include "game/shell/sound/SoundManager.h"
 #include "tests/game/data/GameDataTest.h"
 
@@ -42,12 +45,17 @@ public:
 
 class UserTest : public game_data_test::GameDataTest {
 protected:
+    // The fake wall clock's time at the start of every test: a Sunday morning.
+    static inline const engine::DateTime kStart{2026, 3, 1, 9, 0, 0};
+
     void SetUp() override {
         GameDataTest::SetUp();
         useStore({});
         bootTables();
         content::registerAll();
+        engine::WallClock::setFixed(kStart);
         engine::instantiate(std::string_view("Manager/SoundManager"))->getComponent<SoundManager>()->initialize();
+        GameSchedulerManager::instance()->Initialize();
         watch();
     }
 
@@ -95,6 +103,7 @@ protected:
     // The process ends and starts again: only committed entries survive, every singleton is new.
     void restart() {
         const engine::PreferenceCache::Values committed = prefs().committed();
+        GameSchedulerManager::instance()->Dispose();  // works live in memory only
         Zelkor::SingletonRegistry::resetAll();
         useStore(committed);
         bootTables();
