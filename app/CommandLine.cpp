@@ -30,7 +30,8 @@ const char* CommandLine::usage() {
            "  --frames <n>         run n frames\n"
            "  --seconds <s>        run s seconds of frame time (default 10)\n"
            "  --data <folder>      folder of the persistent data\n"
-           "  --resources <folder> folder of the resources (default: Resources next to the program)\n";
+           "  --resources <folder> folder of the resources (default: Resources next to the program)\n"
+           "  --accept             accept the agreement panel of the front scene\n";
 }
 
 std::optional<AppOptions> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
@@ -39,6 +40,10 @@ std::optional<AppOptions> CommandLine::parse(const std::vector<std::string>& arg
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+            continue;
+        }
+        if (arg == "--accept") {
+            options.accept = true;
             continue;
         }
         if (arg != "--frame-time" && arg != "--frames" && arg != "--seconds" && arg != "--data" &&

@@ -10,6 +10,7 @@ namespace tidewake {
 
 struct AppOptions {
     bool help = false;
+    bool accept = false;             // tap the agreement panel's accept button
     float frameTime = 1.0f / 60.0f;  // seconds per frame
     std::optional<int64_t> frames;   // run this many frames, or
     std::optional<double> seconds;   // this many seconds of frame time (default 10)

@@ -9,10 +9,14 @@ namespace tidewake::content {
 void registerAll() {
     registerShellManagerTemplates();
     registerShellPoolTemplates();
+    registerLoadingTemplates();
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();
+    registerFishTemplates();
+    registerFieldMapTemplates();
     registerRigTemplates();
+    registerGameScenes();
 }
 
 }  // namespace tidewake::content

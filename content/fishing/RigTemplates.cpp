@@ -24,6 +24,10 @@
 #include "game/fishing/rig/Boat.h"
 #include "game/fishing/rig/BoatModel.h"
 #include "game/fishing/rig/Crew.h"
+#include "game/fishing/rig/Player.h"
+#include "game/fishing/area/MoveEndAreaTrigger.h"
+#include "game/fishing/area/PortAreaTrigger.h"
+#include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/rig/CrewModel.h"
 #include "game/fishing/rig/eCrewAni.h"
 
@@ -156,6 +160,7 @@ Ref<FishLine> buildLine(const Ref<SceneObject>& rig) {
 Ref<SceneObject> buildRig() {
     Ref<SceneObject> rig = engine::World::createObject("PlayerRig");
     Ref<SceneObject> player = child("Player", rig);
+    // Components that reference the player's parts are added after them (their wake asserts).
     Ref<SceneObject> boatObject = child("Boat", player);
     auto hull = boatObject->addComponent<engine::BoxCollider>();
     hull->setSize({3.4f, 0.8f, 1.0f});
@@ -164,11 +169,38 @@ Ref<SceneObject> buildRig() {
     boat->m_boxcollider = hull;
     boat->m_splashParticle = splash("Splash", boatObject, {1.4f, 0.05f, 0.0f});
     boat->m_splash2Particle = splash("Splash2", boatObject, {0.0f, -0.1f, 0.0f});
-    child("Crew", player, {-0.3f, 0.6f, 0.0f})->addComponent<Crew>();
-    child("CameraDummy", player, {3.0f, -1.0f, -10.0f});
-    buildHook(rig);
-    buildLine(rig);
+    auto crew = child("Crew", player, {-0.3f, 0.6f, 0.0f})->addComponent<Crew>();
+    Ref<SceneObject> cameraDummy = child("CameraDummy", player, {3.0f, -1.0f, -10.0f});
+    auto rigPlayer = player->addComponent<Player>();
+    rigPlayer->m_boat = boat;
+    rigPlayer->m_crew = crew;
+    rigPlayer->m_fishHook = buildHook(rig);
+    rigPlayer->m_fishLine = buildLine(rig);
+    rigPlayer->m_defaultCameraDummy = Ref<engine::Transform>(&cameraDummy->transform());
     return rig;
+}
+
+Ref<SceneObject> buildFishing() {
+    Ref<SceneObject> root = engine::World::createObject("Fishing");
+    Ref<SceneObject> rig = buildRig();
+    rig->transform().setParent(&root->transform(), false);
+    // The cast's flight ends at the water line's depth of a landed hook.
+    Ref<SceneObject> start = child("CastingStartPointDummy", root, {1.0f, 1.0f, 0.0f});
+    Ref<SceneObject> end = child("CastingEndPointDummy", root, {5.0f, -0.4f, 0.0f});
+    Ref<SceneObject> moveEnd = child("MoveEndAreaTrigger", root, {40.0f, 0.0f, 0.0f});
+    Ref<SceneObject> port = child("PortAreaTrigger", root, {-2.0f, 0.0f, 0.0f});
+    auto portBox = port->addComponent<engine::BoxCollider>();
+    portBox->setSize({8.0f, 6.0f, 2.0f});
+    portBox->setIsTrigger(true);
+    auto portTrigger = port->addComponent<PortAreaTrigger>();
+    portTrigger->m_boxCollider = portBox;
+    auto manager = root->addComponent<FishingManager>();
+    manager->m_player = rig->getComponentInChildren<Player>();
+    manager->m_castingStartPointDummy = Ref<engine::Transform>(&start->transform());
+    manager->m_castingEndPointDummy = Ref<engine::Transform>(&end->transform());
+    manager->m_moveEndAreaTrigger = moveEnd->addComponent<MoveEndAreaTrigger>();
+    manager->m_portAreaTrigger = portTrigger;
+    return root;
 }
 
 Ref<SceneObject> buildPlayCamera() {
@@ -217,6 +249,7 @@ void registerRigTemplates() {
     for (const CrewLook& look : kCrews) engine::Templates::add(look.path, [look] { return buildCrew(look); });
     for (const BoatLook& look : kBoats) engine::Templates::add(look.path, [look] { return buildBoat(look); });
     engine::Templates::add(kRigPath, buildRig);
+    engine::Templates::add(kFishingPath, buildFishing);
     engine::Templates::add(kPlayCameraPath, buildPlayCamera);
 }
 

@@ -22,10 +22,13 @@ inline constexpr int32_t kGroundLayer = 8;
 // The play scene's rig (boat, angler seat, camera dummy, hook and line) and main camera.
 inline constexpr const char* kRigPath = "Fishing/PlayerRig";
 inline constexpr const char* kPlayCameraPath = "Fishing/PlayCamera";
+// The fishing manager with the rig, the casting dummies, the move-end marker and the port box.
+inline constexpr const char* kFishingPath = "Fishing/FishingManager";
 
 // Builders behind those templates (for scene builders, tests and benchmarks).
 engine::Ref<engine::SceneObject> buildRig();
 engine::Ref<engine::SceneObject> buildPlayCamera();
+engine::Ref<engine::SceneObject> buildFishing();
 
 // The angler skeleton: bones body, arm, rod, rodEnd; animations idle, casting (with its
 // event), hook, reeling.

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Templates.h"
 #include "engine/ui/RectTransform.h"
+#include "game/fishing/effect/CommonEffect.h"
 #include "game/shell/pool/GameBasePool.h"
 #include "game/shell/pool/GamePoolManager.h"
 
@@ -28,8 +29,9 @@ engine::Ref<engine::SceneObject> makeWorldEffect(const std::string& name, float 
     particles->setStartLifetime(duration * 0.8f);
     particles->setEmissionRateOverTime(rate);
     particles->setMaxParticles(maxParticles);
-    // Placeholder until CommonEffect (pooled timed effect) carries the pool's duration.
-    root->addComponent<GameBasePool>();
+    engine::Ref<CommonEffect> effect = root->addComponent<CommonEffect>();
+    effect->m_effect = root;
+    effect->m_duration = duration;
     return root;
 }
 
@@ -39,8 +41,10 @@ engine::Ref<engine::SceneObject> makeMarkEffect(const std::string& name) {
     engine::Ref<engine::SceneObject> mark = engine::World::createObject("Mark", &root->transform());
     mark->transform().setLocalPosition({0.0f, 0.6f, 0.0f});
     mark->addComponent<engine::SpriteRenderer>();
-    // Placeholder until CommonEffect.
-    root->addComponent<GameBasePool>();
+    // Long enough to read over a fish that turns to follow.
+    engine::Ref<CommonEffect> effect = root->addComponent<CommonEffect>();
+    effect->m_effect = mark;
+    effect->m_duration = 1.2f;
     return root;
 }
 

@@ -3,14 +3,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "game/data/user/User.h"
 
 namespace tidewake {
 
 void BoxBlur::OnOffSource() {
     engine::AudioSource* source = getComponent<engine::AudioSource>().get();
     if (!source) return;
-    // UserInfo's music switch: set once the player state is on main.
-    source->setEnabled(true);
+    source->setEnabled(User::instance().userInfo().isActiveBgm());
 }
 
 void BoxBlur::onRenderImage(engine::RenderTexture* source, engine::RenderTexture* destination) {

@@ -3,6 +3,7 @@
 #include <any>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/core/math/Mathf.h"
@@ -14,6 +15,11 @@
 #include "framework/console/Console.h"
 #include "framework/math/HelperTrajectory.h"
 #include "game/data/settings/GameSettings.h"
+#include "game/data/user/User.h"
+#include "game/shell/pool/GamePoolManager.h"
+#include "game/shell/pool/ePool.h"
+#include "game/shell/resource/eResource.h"
+#include "game/shell/sound/SoundManager.h"
 #include "game/fishing/rig/Crew.h"
 
 namespace tidewake {
@@ -69,8 +75,7 @@ void FishHook::initialize(Crew& crew) {
                              [this] { endReeling(); }));
     setStateCase(eState::Idle);
     m_distance = fishingSettings().fishingLine.defaultFishLineDistance;
-    // UserStatus's bait size: the player state is not on main yet; None until it is.
-    setColorBySizeType(eSizeType::None);
+    setColorBySizeType(User::instance().userStatus().eBaitSize());
     setJointConnectBody(crew.rodEndRigidbody());
 }
 
@@ -181,7 +186,13 @@ void FishHook::land() {
     const engine::ConfigurableJoint* joint = m_configurableJoint.get();
     const engine::Rigidbody* rodTip = joint ? joint->connectedBody().get() : nullptr;
     if (rodTip && m_rigidbody) m_distance = distance2d(rodTip->position(), m_rigidbody->position());
-    // The "WaterSplashEffect" pool and sound 11001 come with the shell's pools and sound manager.
+    engine::Ref<engine::Transform> splash;
+    if (engine::Ref<GamePoolManager> pools = GamePoolManager::instance()) splash = pools->pop<engine::Transform>(ePool::WaterSplashEffect);
+    Zelkor::Console::assert_(splash.isValid(), "WaterSplashEffect is null");
+    if (engine::Transform* at = splash.get())
+        if (const engine::Transform* visible = m_hook.get()) at->setPosition(visible->position());
+    if (engine::Ref<SoundManager> sound = SoundManager::instance())
+        sound->play(eResource::SeInWater, SoundType::SE, 0.0f, 0.0f, false, 3);
     if (onEndFly) onEndFly();
 }
 
@@ -315,29 +326,22 @@ void FishHook::setActiveHookTrail(bool active) {
     if (engine::TrailRenderer* trail = m_hookTrail.get()) trail->sceneObject().setActive(active);
 }
 
-engine::Color FishHook::baitColor() const {
+std::optional<engine::Color> FishHook::baitColor(eSizeType type) {
     const auto& grades = fishingSettings().baitGradeColor;
-    switch (m_baitSize) {
+    switch (type) {
         case eSizeType::None: return grades.grade0;
         case eSizeType::Small: return grades.grade1;
         case eSizeType::Large: return grades.grade3;
         case eSizeType::Big: return grades.grade2;
         case eSizeType::Huge: return grades.grade4;
     }
-    return grades.grade0;
+    return std::nullopt;
 }
 
 void FishHook::setColorBySizeType(eSizeType type) {
-    switch (type) {
-        case eSizeType::None:
-        case eSizeType::Small:
-        case eSizeType::Large:
-        case eSizeType::Big:
-        case eSizeType::Huge: break;
-        default: return;
-    }
-    m_baitSize = type;
-    const engine::Color color = baitColor();
+    const std::optional<engine::Color> grade = baitColor(type);
+    if (!grade) return;
+    const engine::Color color = *grade;
     if (m_matBait) m_matBait->setColor("_Color", color);
     if (engine::TrailRenderer* trail = m_hookTrail.get()) {
         trail->setStartColor({color.r, color.g, color.b, 0.0f});
@@ -352,8 +356,9 @@ void FishHook::setActiveBaitGuardEffect(bool acitve) {
 
 void FishHook::setActiveHideBaitEffect(bool active) {
     if (!m_matBait) return;
-    engine::Tweens::kill(m_matBait.get());
-    const engine::Color color = baitColor();
+    engine::Tweens::kill(static_cast<const void*>(m_matBait.get()));
+    const engine::Color color =
+        baitColor(User::instance().userStatus().eBaitSize()).value_or(fishingSettings().baitGradeColor.grade0);
     m_matBait->setColor("_Color", color);
     if (active)
         engine::RenderTweens::color(m_matBait, {color.r, color.g, color.b, 0.0f}, kHideBlinkSeconds)

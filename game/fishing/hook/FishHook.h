@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -110,7 +111,8 @@ private:
     void updateHangedDummyDirection();
     void land();
     void setJointLimit(float limit);
-    engine::Color baitColor() const;
+    // The grade colour of a bait size; none for a value outside the sizes.
+    static std::optional<engine::Color> baitColor(eSizeType type);
     engine::Routine coFly();
     engine::Routine coHide(float sec);
 
@@ -123,7 +125,6 @@ private:
     bool m_canSink = false;
     bool m_isHide = false;
     float m_distance = 0.0f;
-    eSizeType m_baitSize = eSizeType::None;
     engine::RoutineHandle m_flyRoutine;
     engine::RoutineHandle m_hideRoutine;
 };

@@ -1,9 +1,15 @@
 #include "game/shell/services/LoadingScene.h"
 
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "game/shell/services/ADManager.h"
+#include "game/shell/services/SerProl.h"
 
 namespace tidewake {
+
+void LoadingScene::onStart() {
+    if (engine::Preferences::getInt(SerProl::PrefKey) == 1) SceneLoading();
+}
 
 void LoadingScene::SceneLoading() {
     ADManager::ShowStartGame();

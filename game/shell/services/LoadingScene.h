@@ -9,6 +9,10 @@ namespace tidewake {
 class LoadingScene : public engine::Behaviour {
 public:
     void SceneLoading();
+
+protected:
+    // A player who accepted the agreement at an earlier start ("Prol" 1) goes on at once.
+    void onStart() override;
 };
 
 }  // namespace tidewake

@@ -6,7 +6,11 @@
 
 namespace tidewake {
 
-void SerProl::onStart() { m_prol = engine::Preferences::getInt(PrefKey); }
+// Accepted at an earlier start: the panel stays out of the way while the scene goes on.
+void SerProl::onStart() {
+    m_prol = engine::Preferences::getInt(PrefKey);
+    if (m_prol == 1) sceneObject().setActive(false);
+}
 
 void SerProl::Btn() {
     engine::Preferences::setInt(PrefKey, 1);

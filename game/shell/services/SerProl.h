@@ -1,6 +1,7 @@
 #pragma once
 // The agreement panel of the front scene: accepting stores the preference "Prol" = 1 and hides
 // the panel; declining leaves both as they are. Its methods are bound to the panel's controls.
+// Accepted at an earlier start, the panel hides itself when it starts.
 
 #include "engine/core/Behaviour.h"
 

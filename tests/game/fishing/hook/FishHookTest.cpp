@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
+#include "game/data/user/User.h"
 #include "tests/game/fishing/RigFixture.h"
 
 namespace {
@@ -214,7 +215,8 @@ TEST_F(FishHookTest, HideTimerIsStoppedWhenHideIsTurnedOff) {
 }
 
 TEST_F(FishHookTest, HideBlinkFadesTheBaitAndStopsOnTheBaitColour) {
-    hook->setColorBySizeType(tidewake::eSizeType::Small);
+    // The blink takes the colour of the player's current bait size.
+    tidewake::User::instance().userStatus().setEBaitSize(tidewake::eSizeType::Small);
     hook->setActiveHideBaitEffect(true);
     frames(9);
     EXPECT_LT(hook->m_matBait->getColor("_Color").a, 0.7f);

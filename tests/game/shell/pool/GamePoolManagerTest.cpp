@@ -60,7 +60,8 @@ TEST_F(GamePoolManagerTest, AnObjectTakenBackWhileItsTweenRunsStaysWithItsNextUs
     manager.Dispose();
     engine::Ref<GameBasePool> second = manager.pop<GameBasePool>(ePool::WaterSplashEffect);
     ASSERT_EQ(second.get(), first.get());  // the last one back is the next one out
-    frames(60);
+    // Past the old tween's end, before the splash's own 0.8 s countdown sends it back.
+    frames(35);
     EXPECT_TRUE(second->sceneObject().activeSelf());
     EXPECT_EQ(manager.getPool(std::string(ePool::WaterSplashEffect))->popCount(), 1u);
 }

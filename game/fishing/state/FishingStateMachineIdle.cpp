@@ -1,0 +1,60 @@
+#include "game/fishing/state/FishingStateMachineIdle.h"
+
+#include "framework/console/Console.h"
+#include "game/data/enums/eAbilityType.h"
+#include "game/data/user/User.h"
+#include "game/fishing/camera/CameraController.h"
+#include "game/fishing/manager/FishingManager.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgSetActiveHookEffect.h"
+#include "game/shell/messages/MsgSetCameraState.h"
+#include "game/shell/messages/MsgUIRefreshFishnetMarker.h"
+#include "game/shell/resource/eResource.h"
+#include "game/shell/sound/SoundManager.h"
+
+namespace tidewake {
+
+namespace {
+// Bait grade first: it sets the bait size (and colour) that the hide-bait blink starts from.
+constexpr eAbilityType kHookEffectOrder[] = {eAbilityType::BaitGrade, eAbilityType::BaitGuard, eAbilityType::HideBait,
+                                             eAbilityType::Fish};
+}  // namespace
+
+void FishingStateMachineIdle::begin(const Zelkor::Args& args) {
+    (void)args;
+    Zelkor::Console::trace("FishingState : Idle");
+    m_fishingMgr->resetEndCastingPointDummy();
+    // UIPlayFishingButton reset and setMode(Casting), UIMoveGuide::refresh,
+    // UIPlayScene::refreshAquariumMarker and the move panel's reset: the play HUD is not on main.
+    User& user = User::instance();
+    user.userStatus().resetBaitHp();
+    GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::Idle, m_fishingMgr->player()->defaultCameraDummy());
+    for (eAbilityType ability : kHookEffectOrder)
+        if (user.userOptionItem().isEquip(ability)) GameMsgManager::post<MsgSetActiveHookEffect>(ability, true);
+    // Tutorial 300 completed: MsgOpenReserveWindow (UserTutorial and the reserve window are not on main).
+    GameMsgManager::post<MsgUIRefreshFishnetMarker>();
+}
+
+void FishingStateMachineIdle::update() {
+    // The fishing button's and the move panel's isPointerDown (UIPlayFishingButton, UITouchPanel)
+    // call pressFishingButton, else pressMovePanel, once the play HUD is on main.
+}
+
+void FishingStateMachineIdle::pressFishingButton() {
+    // UserCarry::count is not on main: the hold counts as empty until it is.
+    const int32_t carried = 0;
+    if (carried >= User::instance().userStatus().maxCarry()) {
+        // GameUIManager::openToastWindow(StringHelper::get(2020)): the window layer is not on main.
+        if (engine::Ref<SoundManager> sound = SoundManager::instance())
+            sound->play(eResource::SeFail, SoundType::SE, 0.0f, 0.0f, false, 3);
+        return;
+    }
+    setCase(static_cast<int32_t>(FishingStateMachine::eCase::ControlPower));
+}
+
+void FishingStateMachineIdle::pressMovePanel() {
+    // Sailing is locked between tutorials 2 and 300 (UserTutorial is not on main).
+    setCase(static_cast<int32_t>(FishingStateMachine::eCase::Move));
+}
+
+}  // namespace tidewake

@@ -1,0 +1,25 @@
+#pragma once
+// Fishing state Idle: the boat waits; a press of the fishing button charges a cast (unless the
+// hold is full), a press of the move panel sails.
+
+#include "game/fishing/state/FishingStateMachineCase.h"
+
+namespace tidewake {
+
+class FishingStateMachineIdle : public FishingStateMachineCase {
+public:
+    using FishingStateMachineCase::FishingStateMachineCase;
+    // The cast end dummy, the bait's hit points, the camera on the player, the hook effects of
+    // the equipped option items, the reserve offer and the fishnet marker.
+    void begin(const Zelkor::Args& args) override;
+    // Polls the fishing button first, then the move panel.
+    void update() override;
+
+    // The fishing button was pressed: a full hold refuses (text 2020, sound 11005) and stays,
+    // otherwise ControlPower.
+    void pressFishingButton();
+    // The move panel was pressed: Move, except while sailing is locked between tutorials 2 and 300.
+    void pressMovePanel();
+};
+
+}  // namespace tidewake

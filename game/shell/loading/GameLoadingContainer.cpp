@@ -1,0 +1,14 @@
+#include "game/shell/loading/GameLoadingContainer.h"
+
+#include "game/shell/loading/GameUILoading.h"
+#include "game/shell/resource/ResourceManager.h"
+
+namespace tidewake {
+
+engine::Ref<Zelkor::UILoading> GameLoadingContainer::loadLoadingUI() {
+    engine::Ref<ResourceManager> resources = ResourceManager::instance();
+    if (!resources) return {};
+    return resources->instantiate<GameUILoading>(ResPath);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,14 @@
+#include "game/shell/loading/GameSceneLoadingContainer.h"
+
+#include "game/shell/loading/GameSceneUILoading.h"
+#include "game/shell/resource/ResourceManager.h"
+
+namespace tidewake {
+
+engine::Ref<Zelkor::UILoading> GameSceneLoadingContainer::loadLoadingUI() {
+    engine::Ref<ResourceManager> resources = ResourceManager::instance();
+    if (!resources) return {};
+    return resources->instantiate<GameSceneUILoading>(ResPath);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,17 @@
+#pragma once
+// The play HUD's main panel shows or hides around sailing (in Play).
+
+#include <cstdint>
+
+#include "framework/message/Msg.h"
+
+namespace tidewake {
+
+class MsgUISetActiveByMovePanel : public Zelkor::Msg {
+public:
+    MsgUISetActiveByMovePanel(bool active, bool useFade);
+    // Stores priority and delay only; the game never uses it.
+    MsgUISetActiveByMovePanel(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
+};
+
+}  // namespace tidewake

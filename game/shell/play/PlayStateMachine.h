@@ -1,0 +1,24 @@
+#pragma once
+// The play scene's upper state machine: the opening cartoon, the title intro with its long
+// camera move down to the boat, free play (Idle), and leaving for another scene.
+
+#include <cstdint>
+
+#include "framework/state/StateMachine.h"
+
+namespace tidewake {
+
+class PlayScene;
+
+class PlayStateMachine : public Zelkor::StateMachine {
+public:
+    enum class eCase : int32_t { Intro = 0, Cartoon = 1, Idle = 2, MoveScene = 3 };
+
+    using Zelkor::StateMachine::initialize;
+    // Registers one case of each kind, Intro, Cartoon, Idle and MoveScene in that order.
+    void addCases(PlayScene& playScene);
+    // The same (no caller in the game).
+    void initialize(PlayScene& playScene) { addCases(playScene); }
+};
+
+}  // namespace tidewake

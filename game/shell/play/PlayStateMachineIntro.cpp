@@ -1,0 +1,55 @@
+#include "game/shell/play/PlayStateMachineIntro.h"
+
+#include "engine/render/Camera.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "framework/console/Console.h"
+#include "game/data/enums/eTable.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/MapTable.h"
+#include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/resource/eResource.h"
+#include "game/shell/scene/PlayScene.h"
+#include "game/shell/scene/UserMapId.h"
+#include "game/shell/sound/SoundManager.h"
+
+namespace tidewake {
+
+void PlayStateMachineIntro::begin(const Zelkor::Args& args) {
+    PlayStateMachineCase::begin(args);
+    Zelkor::Console::trace("PlayState : Intro");
+    std::shared_ptr<const MapRow> mapRow =
+        GameTableManager::instance().getRow<MapRow>(eTable::Map, UserMapId::current());
+    if (engine::Ref<SoundManager> sound = SoundManager::instance()) {
+        if (mapRow) sound->play(mapRow->bgmResId(), SoundType::Bgm, 0.0f, 0.0f, true, 3);
+        sound->play(eResource::SeSeaWave, SoundType::SE, 0.0f, 0.0f, true, 3);
+    }
+    // Fishing state Intro (FishingManager::setStateCase) comes here once it lands.
+    if (DayController* day = m_playScene->dayController().get()) day->setPause(false);
+    // Camera state None on the title view (CameraController::setStateCase) once it lands.
+    if (UIPlayScene* ui = m_playScene->getUI<UIPlayScene>().get()) ui->setActiveTitle(true);
+
+    engine::Camera* camera = engine::Camera::main().get();
+    if (!camera) {
+        Zelkor::Console::error("PlayState : Intro has no main camera");
+        return;
+    }
+    engine::Transform& cameraTransform = camera->transform();
+    engine::Tweens::kill(cameraTransform);
+    // Down to the boat's camera target; until the rig is in the scene the camera holds its
+    // height and the move only keeps its time.
+    engine::Ref<engine::Transform> target = m_playScene->playerCameraTarget();
+    const engine::Vector3 from = cameraTransform.position();
+    const float endY = target ? target->position().y : from.y;
+    engine::Ref<PlayScene> scene(m_playScene);
+    engine::TransformTweens::move(cameraTransform, {from.x, endY, from.z}, MoveSeconds)
+        .setEase(engine::Ease::InOutQuad)
+        .setDelay(MoveDelay)
+        .onComplete([scene] {
+            if (PlayScene* play = scene.get()) play->setStateCase(PlayStateMachine::eCase::Idle);
+            // MsgSetCameraState(Idle, the player's default camera target) once the camera lands.
+        });
+}
+
+}  // namespace tidewake

@@ -1,0 +1,27 @@
+#include "game/shell/scene/LoadMapScene.h"
+
+#include <memory>
+
+#include "framework/console/Console.h"
+#include "game/data/user/User.h"
+#include "game/shell/names/eScene.h"
+#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/scene/LoadMapLoadSceneData.h"
+#include "game/shell/scene/PlayLoadSceneData.h"
+#include "game/shell/scene/SceneLoads.h"
+
+namespace tidewake {
+
+void LoadMapScene::initialize() {
+    GameScene::initialize();
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    const auto* block = scenes ? dynamic_cast<const LoadMapLoadSceneData*>(scenes->loadData().get()) : nullptr;
+    if (!block) Zelkor::Console::error("LoadMap has no map to load; the current map stays");
+    // UserMap::setCurMapId(block->mapId) (saved at once) comes here once the map part is on main.
+    User::instance().userInfo().setCurPlayerPosX(0.0f);
+    auto next = std::make_shared<PlayLoadSceneData>();
+    next->isReLoad = false;
+    SceneLoads::loadBehindOverlay(eScene::Play, next);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,97 @@
+#include "game/shell/scene/LogoScene.h"
+
+#include <exception>
+#include <memory>
+
+#include "framework/console/Console.h"
+#include "framework/system/ApplicationHelper.h"
+#include "engine/device/Application.h"
+#include "game/data/enums/eCommon.h"
+#include "game/data/save/UserDataSerializer.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/user/User.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/names/eScene.h"
+#include "game/shell/pool/GamePoolManager.h"
+#include "game/shell/scene/PlayLoadSceneData.h"
+#include "game/shell/scene/SceneLoads.h"
+#include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/shell/services/InAppManager.h"
+#include "game/shell/sound/SoundManager.h"
+
+namespace tidewake {
+
+namespace {
+constexpr float kVersionCheckTimeOut = 2.0f;
+}
+
+void LogoScene::onAwake() {
+    Zelkor::Console::assert_(m_androidVersionChecker.isValid(), "m_androidVersionChecker is null");
+}
+
+void LogoScene::initialize() {
+    GameScene::initialize();
+    try {
+        initializeManagersAndState();
+    } catch (const std::exception& e) {
+        reportStartFailure(e.what());
+        return;
+    } catch (...) {
+        reportStartFailure("unknown exception");
+        return;
+    }
+    Zelkor::AndroidVersionChecker* checker = m_androidVersionChecker.get();
+    if (!checker) {
+        // Without the checker nothing would ever load "Play": go on as with no update.
+        onVersionChecked(false, std::nullopt);
+        return;
+    }
+    engine::Ref<LogoScene> self(this);
+    checker->check(GameTableManager::instance().getCommonIntValue(eCommon::VersionCheckCount), kVersionCheckTimeOut,
+                   [self](bool needUpdate, const std::optional<std::string>& version) {
+                       if (LogoScene* logo = self.get()) logo->onVersionChecked(needUpdate, version);
+                   });
+}
+
+void LogoScene::initializeManagersAndState() {
+    // GameUIManager::initialize(eTag::RootCanvas) comes here once the window layer is on main.
+    GameTableManager::instance().initialize(nullptr);
+    if (engine::Ref<GamePoolManager> pools = GamePoolManager::instance()) pools->initialize();
+    if (engine::Ref<GameMsgManager> messages = GameMsgManager::instance()) messages->initialize();
+    // The game's TimeManager::initailize() comes here once it is on main.
+    if (engine::Ref<GameSchedulerManager> schedulers = GameSchedulerManager::instance()) schedulers->Initialize();
+    if (engine::Ref<SoundManager> sound = SoundManager::instance()) sound->initialize();
+    if (engine::Ref<InAppManager> store = InAppManager::instance()) store->initialize();
+
+    UserDataSerializer serializer;
+    serializer.readAllData();
+    User& user = User::instance();
+    user.initialize();
+    user.deserialize(serializer, false);
+}
+
+void LogoScene::reportStartFailure(const std::string& cause) {
+    Zelkor::Console::error("Start-up failed in Logo: {0}", cause);
+    // Shown in the message window (GameUIManager::openMessageWindow) once it is on main.
+}
+
+void LogoScene::onVersionChecked(bool needUpdate, const std::optional<std::string>& playStoreVersion) {
+    Zelkor::Console::trace("playStoreVersion : {0}", playStoreVersion.value_or(""));
+    if (!needUpdate) {
+        loadScene();
+        return;
+    }
+    // MsgUpdateMessageWindow (text 2105; yes opens the store page, then both answers go on)
+    // comes here once the window layer is on main; until then the offer is skipped.
+    loadScene();
+}
+
+void LogoScene::loadScene() {
+    if (m_isVersionChecked) return;
+    m_isVersionChecked = true;
+    auto block = std::make_shared<PlayLoadSceneData>();
+    block->isReLoad = false;
+    SceneLoads::asyncLoadBehindOverlay(eScene::Play, block);
+}
+
+}  // namespace tidewake

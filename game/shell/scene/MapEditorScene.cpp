@@ -1,0 +1,17 @@
+#include "game/shell/scene/MapEditorScene.h"
+
+#include <memory>
+#include <string>
+
+#include "game/shell/names/eScene.h"
+#include "game/shell/scene/GameSceneManager.h"
+
+namespace tidewake {
+
+void MapEditorScene::initialize() {
+    GameScene::initialize();
+    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance())
+        scenes->loadScene(std::string(eScene::Start), std::make_shared<Zelkor::LoadSceneData>());
+}
+
+}  // namespace tidewake

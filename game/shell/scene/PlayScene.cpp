@@ -1,0 +1,109 @@
+#include "game/shell/scene/PlayScene.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/KeyCode.h"
+#include "engine/core/Time.h"
+#include "framework/console/Console.h"
+#include "game/data/enums/eTable.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/MapTable.h"
+#include "game/data/user/User.h"
+#include "game/shell/names/eScene.h"
+#include "game/shell/pool/GamePoolManager.h"
+#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/scene/PlayLoadSceneData.h"
+#include "game/shell/scene/UserMapId.h"
+
+namespace tidewake {
+
+PlayScene::PlayScene() : m_stateMachine(std::make_unique<PlayStateMachine>()) {}
+
+void PlayScene::onAwake() {
+    Zelkor::Console::assert_(m_daycontroller.isValid(), "m_daycontroller is null");
+    Zelkor::Console::assert_(m_titleCameraDummy.isValid(), "m_titleCameraDummy is null");
+}
+
+void PlayScene::initialize() {
+    // First, so that what is built next finds the current scene and its UI.
+    GameScene::initialize();
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    const auto* block = scenes ? dynamic_cast<const PlayLoadSceneData*>(scenes->loadData().get()) : nullptr;
+    const bool isReLoad = block && block->isReLoad;
+    // GameUIManager::initialize(eTag::RootCanvas), CameraController::initialize(),
+    // FishingManager::initialize() and MapManager::setMap(mapId) come here, in that order, as
+    // each lands on main.
+    const int32_t mapId = UserMapId::current();
+    if (DayController* day = m_daycontroller.get()) day->initialize(mapId);
+    m_stateMachine->addCases(*this);
+
+    std::shared_ptr<const MapRow> mapRow = GameTableManager::instance().getRow<MapRow>(eTable::Map, mapId);
+    const float mapDay = mapRow ? mapRow->dayEvaluate() : 0.0f;
+    UserInfo& info = User::instance().userInfo();
+    const std::string prevScene = scenes ? scenes->prevSceneName() : std::string();
+    if (prevScene == eScene::Aquarium) {
+        if (DayController* day = m_daycontroller.get()) day->setDayEvaluate(info.curDayEvaluate());
+        setStateCase(PlayStateMachine::eCase::Idle);
+    } else if (prevScene == eScene::LoadMap || isReLoad) {
+        if (DayController* day = m_daycontroller.get()) day->setDayEvaluate(mapDay);
+        info.setCurDayEvaluate(mapDay);
+        setStateCase(PlayStateMachine::eCase::Idle);
+    } else {
+        if (DayController* day = m_daycontroller.get()) day->setDayEvaluate(mapDay);
+        info.setCurDayEvaluate(mapDay);
+        // MsgResetHookEffect is posted here once the hook is on main.
+        setStateCase(info.isShowCartoon() ? PlayStateMachine::eCase::Intro : PlayStateMachine::eCase::Cartoon);
+    }
+}
+
+void PlayScene::update() {
+    GameScene::update();
+    m_stateMachine->update();
+    // FishingManager::update() and MapManager::update() come here once they land.
+    updateBackKey();
+}
+
+void PlayScene::onFixedUpdate() {
+    // FishingManager::fixedUpdate() comes here once it lands.
+}
+
+void PlayScene::onLateUpdate() {
+    // CameraController::lateUpdate(), then MapManager::lateUpdate(), once they land.
+}
+
+void PlayScene::updateBackKey() {
+    if (!engine::Input::getKeyUp(engine::BackKey)) return;
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    if (scenes && scenes->isLoading()) return;
+    // TutorialManager::isRunning and the open game window (GameUIManager::getLastWindow) are
+    // consulted here once they land; the quit question (text 2156) needs the message window.
+    if (getCurStateCase() != PlayStateMachine::eCase::Idle) return;
+}
+
+void PlayScene::onApplicationPause(bool pause) { openPauseWindow(pause); }
+
+void PlayScene::openPauseWindow(bool pause) {
+    if (!pause) return;
+    // Only while fishing casts or reels (FishingManager) and neither the pause nor the options
+    // window is open (GameUIManager::isOpenedByPath): time scale 0 and openPauseWindow.
+}
+
+void PlayScene::Dispose(bool disposing) {
+    if (disposing) {
+        if (engine::Ref<GamePoolManager> pools = GamePoolManager::instance()) pools->Dispose();
+    }
+    GameScene::Dispose(disposing);
+}
+
+PlayStateMachine::eCase PlayScene::getCurStateCase() const {
+    return static_cast<PlayStateMachine::eCase>(m_stateMachine->curType());
+}
+
+PlayStateMachine::eCase PlayScene::getOldStateCase() const {
+    return static_cast<PlayStateMachine::eCase>(m_stateMachine->oldType());
+}
+
+void PlayScene::setStateCase(PlayStateMachine::eCase state, const Zelkor::Args& args) {
+    m_stateMachine->setCase(static_cast<int32_t>(state), args);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,39 @@
+#include "game/shell/scene/StartScene.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Input.h"
+#include "engine/device/AndroidBridge.h"
+#include "engine/device/Application.h"
+#include "framework/console/Console.h"
+#include "framework/scene/LoadSceneData.h"
+#include "game/data/settings/DebugSettings.h"
+#include "game/data/settings/GameSettings.h"
+#include "game/shell/loading/GameLoadingItemLoadScene.h"
+#include "game/shell/names/eScene.h"
+#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/services/NotificationHelper.h"
+
+namespace tidewake {
+
+void StartScene::initialize() {
+    GameScene::initialize();
+    const std::optional<std::string> locale =
+        engine::AndroidBridge::callStatic(engine::AndroidBridge::kLocaleClass, engine::AndroidBridge::kLocaleDefault);
+    Zelkor::Console::trace("Locale : " + locale.value_or(""));
+    // GameUIManager::initialize(eTag::RootCanvas) comes here once the window layer is on main.
+    engine::Application::setSleepTimeout(engine::Application::kNeverSleep);
+    engine::Input::setMultiTouchEnabled(false);
+    GameSettings::initialize();
+    DebugSettings::initialize();
+    // GameSocialManager::initialize() and its login on Google come here once it is on main.
+    NotificationHelper::cancelAllNotify();
+
+    GameLoadingItemLoadScene::disposeSceneUI();
+    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance())
+        scenes->loadScene(std::string(eScene::Logo), std::make_shared<Zelkor::LoadSceneData>());
+}
+
+}  // namespace tidewake

@@ -1,0 +1,10 @@
+#pragma once
+// The scene's UI root; nothing of its own.
+
+#include "framework/ui/UIScene.h"
+
+namespace tidewake {
+
+class UIStartScene : public Zelkor::UIScene {};
+
+}  // namespace tidewake

@@ -1,0 +1,161 @@
+#include "game/fishing/fish/Fish.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/fishing/FishBuilder.h"
+#include "engine/core/World.h"
+#include "engine/resources/Templates.h"
+#include "tests/game/fishing/FishingTest.h"
+
+namespace tidewake {
+namespace {
+
+using engine::Vector3;
+using D = Fish::eBiteDecision;
+
+// The wall clock is fixed by the harness, so the framework generator draws the same points each run.
+class FishTest : public fishing_test::FishingTest {
+protected:
+    engine::Ref<Fish> fish(Vector3 at, eSizeType size = eSizeType::Small, int32_t tableId = 1,
+                           Fish::ePatrolType type = Fish::ePatrolType::Random) {
+        content::FishPlacement placement;
+        placement.tableId = tableId;
+        placement.size = size;
+        placement.position = at;
+        placement.uid = ++m_uid;
+        placement.patrolType = type;
+        // Through a template, as the maps make them: wake hooks run once the fields are set.
+        engine::Template tmpl{"Test/Fish", [placement] {
+                                  return engine::Ref<engine::SceneObject>(&content::buildFish("Fish", placement)->sceneObject());
+                              }};
+        return engine::instantiate(tmpl)->getComponent<Fish>();
+    }
+    int32_t m_uid = 0;
+};
+
+TEST_F(FishTest, BiteDecisionByHitPointsBaitSizeFishSizeAndPower) {
+    struct Case {
+        int32_t hp;
+        eSizeType bait, fish;
+        float power, fishPower;
+        D expected;
+    };
+    const Case cases[] = {
+        {3, eSizeType::None, eSizeType::Huge, 0.0f, 99.0f, D::Attack},     // 2 or more: attack whatever else
+        {2, eSizeType::Small, eSizeType::Small, 50.0f, 5.0f, D::Attack},
+        {1, eSizeType::Small, eSizeType::Big, 99.0f, 10.0f, D::EatBySize},  // 1 + 1 < 3: eaten, text 2011
+        {1, eSizeType::None, eSizeType::Large, 99.0f, 10.0f, D::EatBySize}, // no bait: only Small bite
+        {1, eSizeType::None, eSizeType::Small, 9.0f, 10.0f, D::EatByPower}, // size fits, too weak: text 2015
+        {1, eSizeType::Small, eSizeType::Large, 9.99f, 10.0f, D::EatByPower},
+        {1, eSizeType::Small, eSizeType::Large, 10.0f, 10.0f, D::Bite},     // equal power bites
+        {1, eSizeType::Big, eSizeType::Huge, 120.0f, 110.0f, D::Bite},
+        {1, eSizeType::Huge, eSizeType::Small, 5.0f, 5.0f, D::Bite},        // a big bait still takes a small fish
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Fish::decideBite(c.hp, c.bait, c.fish, c.power, c.fishPower), c.expected)
+            << "hp " << c.hp << " bait " << static_cast<int>(c.bait) << " fish " << static_cast<int>(c.fish);
+}
+
+TEST_F(FishTest, InitializeCopiesTheRowAndLaysPatrolPointsUnderWater) {
+    engine::Ref<Fish> f = fish(Vector3(10.0f, -1.0f, 0.0f), eSizeType::Large, 22);
+    ASSERT_TRUE(f->initialize({}));
+    EXPECT_EQ(f->eSizeType(), eSizeType::Huge);
+    EXPECT_EQ(f->eFishType(), eFishType::Normal);
+    EXPECT_FLOAT_EQ(f->power(), 55.0f);
+    EXPECT_EQ(f->getCurStateCase(), Fish::eState::None);
+    EXPECT_EQ(f->lifeAreaPoint(), Vector3(10.0f, -1.0f, 0.0f));
+    const auto& points = f->patrolPoses();
+    ASSERT_EQ(points.size(), 10u);
+    const float minDist = 0.9f * std::max(f->lifeAreaDisX(), f->lifeAreaDisY());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_LE(points[i].y, 0.0f) << i;
+        EXPECT_GE(points[i].x, 10.0f - f->lifeAreaDisX()) << i;
+        EXPECT_LT(points[i].x, 10.0f + f->lifeAreaDisX()) << i;
+        if (i > 0) {
+            EXPECT_GE(Vector3::distance(points[i], points[i - 1]), minDist - 1e-4f) << i;
+        }
+    }
+    EXPECT_GT(Vector3::distance(points.back(), points.front()), minDist);
+    EXPECT_EQ(f->transform().position(), points[0]) << "placed at point 0";
+    EXPECT_EQ(f->curPatrolPosIndex(), 1);
+    EXPECT_EQ(f->patrolPos(), points[1]) << "and first swims to point 1";
+    for (const std::string& line : errors()) ADD_FAILURE() << line;
+}
+
+TEST_F(FishTest, LifeAreasThatCannotGiveAPointStillEndTheirSetUp) {
+    engine::Ref<Fish> flat = fish(Vector3(3.0f, -2.0f, 0.0f));
+    flat->m_lifeAreaDisX = 0.0f;
+    flat->m_lifeAreaDisY = 0.0f;
+    ASSERT_TRUE(flat->initialize({}));
+    for (const Vector3& p : flat->patrolPoses()) EXPECT_EQ(p, Vector3(3.0f, -2.0f, 0.0f));
+
+    engine::Ref<Fish> lone = fish(Vector3(0.0f, -3.0f, 0.0f));
+    lone->m_patrolPoses.resize(1);
+    ASSERT_TRUE(lone->initialize({}));
+    EXPECT_EQ(lone->curPatrolPosIndex(), 0) << "one point: the cycle stays on it";
+    EXPECT_EQ(lone->patrolPos(), lone->patrolPoses()[0]);
+
+    engine::Ref<Fish> none = fish(Vector3(1.0f, -3.0f, 0.0f));
+    none->m_patrolPoses.clear();
+    ASSERT_TRUE(none->initialize({}));
+    EXPECT_EQ(none->patrolPos(), Vector3(1.0f, -3.0f, 0.0f)) << "no points: it holds its life point";
+    none->setStateCase(Fish::eState::Patrol);
+    frames(2);
+    none->update();
+
+    engine::Ref<Fish> above = fish(Vector3(0.0f, 20.0f, 0.0f));
+    ASSERT_TRUE(above->initialize({}));
+    for (const Vector3& p : above->patrolPoses()) EXPECT_LE(p.y, 0.0f) << "wholly above the water: clamped";
+    EXPECT_FALSE(log().of(engine::LogType::Warning).empty());
+}
+
+TEST_F(FishTest, PatrollingFishSwimTheirPointsUnderWaterAndPathFishStay) {
+    engine::Ref<Fish> swimmer = fish(Vector3(10.0f, -2.0f, 0.0f));
+    engine::Ref<Fish> path = fish(Vector3(20.0f, -2.0f, 0.0f), eSizeType::Small, 1, Fish::ePatrolType::Path);
+    ASSERT_TRUE(swimmer->initialize({}));
+    ASSERT_TRUE(path->initialize({}));
+    swimmer->setStateCase(Fish::eState::Patrol);
+    path->setStateCase(Fish::eState::Patrol);
+    const Vector3 pathStart = path->transform().position();
+    int32_t reached = 0;
+    int32_t lastIndex = swimmer->curPatrolPosIndex();
+    for (int i = 0; i < 60 * 60; ++i) {
+        frames(1);
+        swimmer->update();
+        path->update();
+        EXPECT_LE(swimmer->transform().position().y, 0.0f);
+        if (swimmer->curPatrolPosIndex() != lastIndex) {
+            ++reached;
+            lastIndex = swimmer->curPatrolPosIndex();
+        }
+    }
+    EXPECT_GE(reached, 3) << "a minute of patrol visits several points";
+    EXPECT_EQ(path->transform().position(), pathStart);
+}
+
+TEST_F(FishTest, ReturnPointLiesBeyondThePatrolTargetAwayFromTheFish) {
+    engine::Ref<Fish> f = fish(Vector3(10.0f, -2.0f, 0.0f));
+    ASSERT_TRUE(f->initialize({}));
+    f->setStateCase(Fish::eState::Patrol);
+    const Vector3 target = f->patrolPos();
+    f->setStateCase(Fish::eState::AttackAndReturn);
+    const Vector3 back = f->lastPatrolPos();
+    EXPECT_FLOAT_EQ(back.y, target.y);
+    const float fishX = f->transform().position().x;
+    EXPECT_FLOAT_EQ(back.x, target.x + (target.x < fishX ? -f->lifeAreaDisX() : f->lifeAreaDisX()));
+    for (int i = 0; i < 60 * 30 && f->getCurStateCase() != Fish::eState::Patrol; ++i) {
+        frames(1);
+        f->update();
+    }
+    EXPECT_EQ(f->getCurStateCase(), Fish::eState::Patrol) << "swims back and patrols again";
+}
+
+TEST_F(FishTest, MissingRowFailsTheSetUp) {
+    engine::Ref<Fish> f = fish(Vector3(0.0f, -2.0f, 0.0f), eSizeType::Small, 999);
+    EXPECT_FALSE(f->initialize({}));
+}
+
+}  // namespace
+}  // namespace tidewake
