@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 #include "engine/text/Culture.h"
 #include "engine/text/FloatText.h"
 #include "engine/text/Formatter.h"

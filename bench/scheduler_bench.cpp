@@ -4,7 +4,7 @@
 
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/core/RoutineScheduler.h"
 #include "framework/singleton/SingletonRegistry.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentParts.h"
+#include "content/fishing/RigTemplates.h"
 #include "content/scenes/SceneBuild.h"
 #include "content/shell/ShellBuild.h"
 #include "engine/core/World.h"
@@ -39,7 +40,6 @@ namespace tidewake::content {
 namespace {
 
 constexpr float kPlayCameraSize = 6.5f;
-constexpr float kAquariumCameraSize = 4.2f;
 
 engine::Ref<engine::Button> makeButton(const std::string& name, engine::Ref<engine::SceneObject> parent,
                                        engine::Vector2 position, const std::string& sprite, const std::string& label) {
@@ -105,8 +105,20 @@ void buildLogo() {
              96, "TIDEWAKE");
 }
 
+// The play and aquarium camera with its controller and blur.
+engine::Ref<CameraController> makePlayCamera() {
+    engine::Ref<engine::SceneObject> camera = engine::instantiate(kPlayCameraPath);
+    return camera ? camera->getComponent<CameraController>() : engine::Ref<CameraController>();
+}
+
+engine::Ref<MapManager> makeMapManager() {
+    return engine::World::createObject("MapManager")->addComponent<MapManager>();
+}
+
 void buildPlay() {
-    engine::Ref<engine::SceneObject> root = makeSceneBasics(kPlayCameraSize);
+    engine::Ref<engine::SceneObject> root = makeSceneBasics(0.0f);
+    engine::Ref<CameraController> camera = makePlayCamera();
+    engine::Ref<MapManager> map = makeMapManager();
     engine::Ref<engine::SceneObject> light = engine::World::createObject("Directional Light");
     engine::Ref<engine::Light> sun = light->addComponent<engine::Light>();
     sun->setType(engine::LightType::Directional);
@@ -119,6 +131,8 @@ void buildPlay() {
 
     engine::Ref<PlayScene> scene = makeSceneObject<PlayScene, UIPlayScene>("PlayScene", root);
     scene->m_daycontroller = day;
+    scene->m_cameraController = camera;
+    scene->m_mapMgr = map;
     scene->m_titleCameraDummy = engine::Ref<engine::Transform>(&title->transform());
     engine::Ref<UIPlayScene> ui = scene->getUI<UIPlayScene>();
     engine::Ref<engine::SceneObject> uiRoot(&ui->sceneObject());
@@ -129,8 +143,12 @@ void buildPlay() {
 }
 
 void buildAquarium() {
-    engine::Ref<engine::SceneObject> root = makeSceneBasics(kAquariumCameraSize);
-    makeSceneObject<AquariumScene, void>("AquariumScene", root);
+    engine::Ref<engine::SceneObject> root = makeSceneBasics(0.0f);
+    engine::Ref<CameraController> camera = makePlayCamera();
+    engine::Ref<MapManager> map = makeMapManager();
+    engine::Ref<AquariumScene> scene = makeSceneObject<AquariumScene, void>("AquariumScene", root);
+    scene->m_cameraController = camera;
+    scene->m_mapMgr = map;
 }
 
 void buildLoadMap() {

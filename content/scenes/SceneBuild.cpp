@@ -22,14 +22,20 @@ engine::Ref<engine::SceneObject> makeCanvas(const std::string& name, int32_t sor
     return canvas;
 }
 
-engine::Ref<engine::SceneObject> makeSceneBasics(float orthographicSize) {
-    engine::World::createObject("EventSystem")->addComponent<engine::EventSystem>();
+namespace {
+void makeMainCamera(float orthographicSize) {
     engine::Ref<engine::SceneObject> camera = engine::World::createObject("Main Camera");
     camera->setTag("MainCamera");
     camera->transform().setPosition({0.0f, 0.0f, -10.0f});
     engine::Ref<engine::Camera> view = camera->addComponent<engine::Camera>();
     view->setOrthographic(true);
     view->setOrthographicSize(orthographicSize);
+}
+}  // namespace
+
+engine::Ref<engine::SceneObject> makeSceneBasics(float orthographicSize) {
+    engine::World::createObject("EventSystem")->addComponent<engine::EventSystem>();
+    if (orthographicSize > 0.0f) makeMainCamera(orthographicSize);
     engine::Ref<engine::SceneObject> root = makeCanvas("RootCanvas", 0);
     root->setTag(std::string(eTag::RootCanvas));
     // The HUD stays clear of notches and bars.

@@ -9,8 +9,8 @@
 
 namespace tidewake::content {
 
-// The event system, an orthographic main camera of that size and the root canvas; returns the
-// root canvas object.
+// The event system, an orthographic main camera of that size (none for 0: the scene brings its
+// own) and the root canvas; returns the root canvas object.
 engine::Ref<engine::SceneObject> makeSceneBasics(float orthographicSize);
 // A full-screen canvas object with its scaler and raycaster (portrait 1080 x 1920).
 engine::Ref<engine::SceneObject> makeCanvas(const std::string& name, int32_t sortingOrder);

@@ -34,7 +34,7 @@ inline constexpr HookSlot kUiLayout{Phase::Render, -1000};
 inline constexpr HookSlot kRenderPass{Phase::Render, 100};
 // 12. Cleanup, between the two destroy flushes: a pending scene switch takes effect.
 inline constexpr HookSlot kSceneSwitch{Phase::Cleanup, -100};
-// 12. Cleanup, last: pending preference changes are committed when a quit was asked.
+// 12. Cleanup, last: a quit the application asked for ends the run after this frame.
 inline constexpr HookSlot kQuitRequest{Phase::Cleanup, 1000};
 }  // namespace FrameSchedule
 

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps a facility's phase hooks on the players that run it, at most once per player: the
-// facility's entries of FrameSchedule with the functions to run there. The hooks' closures hold a token that dies with
+// facility's entries of FrameSchedule with the functions to run there. The closures hold a token that dies with
 // them (player destroyed or hooks removed), so a new player at a reused address is told apart.
 
 #include <functional>
@@ -22,7 +22,14 @@ public:
         std::function<void(const FrameContext&)> hook;
     };
 
-    PhaseBinding(std::initializer_list<Entry> entries) : m_entries(entries) {}
+    // Pause and quit listeners of the same facility, put on and taken off with its hooks.
+    struct Listeners {
+        std::function<void(bool paused)> onPause;
+        std::function<void()> onQuit;
+    };
+
+    PhaseBinding(std::initializer_list<Entry> entries, Listeners listeners = {})
+        : m_entries(entries), m_listeners(std::move(listeners)) {}
     ~PhaseBinding() { detach(); }
     PhaseBinding(const PhaseBinding&) = delete;
     PhaseBinding& operator=(const PhaseBinding&) = delete;
@@ -44,7 +51,10 @@ public:
     void detach() {
         for (Bound& b : m_bound)
             if (!b.token.expired())
-                for (Player::HookId id : b.ids) b.player->removePhaseHook(id);
+                for (Player::HookId id : b.ids) {
+                    b.player->removePhaseHook(id);
+                    b.player->removeListener(id);
+                }
         m_bound.clear();
     }
     // True while the hooks are on this live player.
@@ -71,6 +81,10 @@ private:
             bound.ids.push_back(player.addPhaseHook(
                 e.slot.phase, [token, hook](const FrameContext& frame) { hook(frame); }, e.slot.order));
         }
+        if (auto onPause = m_listeners.onPause)
+            bound.ids.push_back(player.addPauseListener([token, onPause](bool paused) { onPause(paused); }));
+        if (auto onQuit = m_listeners.onQuit)
+            bound.ids.push_back(player.addQuitListener([token, onQuit] { onQuit(); }));
         m_bound.push_back(std::move(bound));
     }
 
@@ -81,6 +95,7 @@ private:
         std::vector<Player::HookId> ids;
     };
     std::vector<Entry> m_entries;
+    Listeners m_listeners;
     std::vector<Bound> m_bound;
 };
 

@@ -10,8 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/device/Application.h"
-#include "engine/prefs/Preferences.h"
 #include "engine/core/RoutineScheduler.h"
 
 namespace engine {
@@ -194,9 +192,6 @@ void Player::frame(float unscaledSeconds) {
         World::flushDestroys();
         World::compactStorage();
     });
-
-    // A quit asked through the application facade ends the run after this frame.
-    if (Application::isQuitRequested()) quit();
 }
 
 void Player::runFrames(int32_t frames) {
@@ -230,8 +225,6 @@ void Player::setPaused(bool paused) {
     });
     auto listeners = m_pauseListeners;
     for (auto& [id, fn] : listeners) guarded([&] { fn(paused); });
-    // Pending preference changes are committed when the application goes to the background.
-    if (paused) Preferences::flushPending();
 }
 
 void Player::quit() {
@@ -242,7 +235,6 @@ void Player::quit() {
     });
     auto listeners = m_quitListeners;
     for (auto& [id, fn] : listeners) guarded([&] { fn(); });
-    Preferences::flushPending();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include "engine/core/PhaseBinding.h"
 #include "engine/core/StateRegistry.h"
 
 namespace engine {
@@ -135,9 +136,24 @@ std::vector<std::string> Application::openedURLs() {
     return state().openedURLs;
 }
 
+namespace {
+// Never destroyed: a quit may be asked from a destructor at exit.
+PhaseBinding& quitBinding() {
+    static PhaseBinding* b = new PhaseBinding{{FrameSchedule::kQuitRequest, [](const FrameContext&) {
+                                                  Player* player = Player::current();
+                                                  if (player && Application::isQuitRequested()) player->quit();
+                                              }}};
+    return *b;
+}
+}  // namespace
+
 void Application::quit() {
-    std::lock_guard lock(stateMutex());
-    state().quitRequested = true;
+    {
+        std::lock_guard lock(stateMutex());
+        state().quitRequested = true;
+    }
+    // The player that runs ends after this frame: the request is read at the end of its cleanup.
+    quitBinding().ensure();
 }
 
 bool Application::isQuitRequested() {

@@ -64,7 +64,7 @@ public:
     // Every URL opened since the last reset, in order.
     static std::vector<std::string> openedURLs();
 
-    // Asks the application to end; the player reads isQuitRequested() and stops.
+    // Asks the application to end; the running player quits at the end of this frame.
     static void quit();
     static bool isQuitRequested();
 

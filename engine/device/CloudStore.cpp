@@ -5,7 +5,7 @@
 #include <mutex>
 #include <utility>
 
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "engine/device/DeferredAnswers.h"
 #include "engine/core/StateRegistry.h"
 

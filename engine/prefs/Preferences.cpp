@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/PhaseBinding.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
 namespace engine {
@@ -13,6 +14,17 @@ namespace {
 std::unique_ptr<PreferenceStore>& current() {
     static std::unique_ptr<PreferenceStore> store = std::make_unique<MemoryPreferenceStore>();
     return store;
+}
+
+// Pending changes are committed when the application goes to the background and at quit, after
+// the behaviours' own pause and quit calls. Never destroyed: behaviours may set values at exit.
+PhaseBinding& binding() {
+    static PhaseBinding* b = new PhaseBinding{{},
+                                              {[](bool paused) {
+                                                   if (paused) Preferences::flushPending();
+                                               },
+                                               [] { Preferences::flushPending(); }}};
+    return *b;
 }
 
 }  // namespace
@@ -48,7 +60,10 @@ void Preferences::use(std::unique_ptr<PreferenceStore> store) {
     current() = std::move(store);
 }
 
-PreferenceStore& Preferences::store() { return *current(); }
+PreferenceStore& Preferences::store() {
+    binding().ensure();
+    return *current();
+}
 
 bool Preferences::hasKey(std::string_view key) { return store().hasKey(key); }
 

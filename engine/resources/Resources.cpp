@@ -17,7 +17,7 @@
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/resources/Templates.h"
 #include "engine/resources/TextAsset.h"
-#include "engine/scene/SceneServices.h"
+#include "engine/core/PhaseBinding.h"
 #include "engine/core/StateRegistry.h"
 
 namespace engine {
@@ -170,8 +170,17 @@ void Resources::registerErased(std::type_index type, ErasedLoader loader, bool c
 
 bool Resources::hasLoaderFor(std::type_index type) { return state().loaders.contains(type); }
 
+namespace {
+// Phase 1: asset requests and unloads due complete. Never destroyed, like the cache.
+PhaseBinding& frameBinding() {
+    static PhaseBinding* b =
+        new PhaseBinding{{FrameSchedule::kResourcesFrameStart, [](const FrameContext&) { Resources::beginFrame(); }}};
+    return *b;
+}
+}  // namespace
+
 void Resources::queue(std::function<void()> completion) {
-    SceneServices::ensureAttached();
+    frameBinding().ensure();
     state().pending.push_back({Time::frameCount(), std::move(completion)});
 }
 

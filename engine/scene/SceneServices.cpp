@@ -1,7 +1,6 @@
 #include "engine/scene/SceneServices.h"
 
 #include "engine/core/PhaseBinding.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/HostMessages.h"
 #include "engine/scene/SceneManager.h"
 
@@ -12,7 +11,6 @@ namespace {
 // Never destroyed: scene objects may outlive other statics at exit.
 PhaseBinding& binding() {
     static PhaseBinding* b = new PhaseBinding{
-        {FrameSchedule::kResourcesFrameStart, [](const FrameContext&) { Resources::beginFrame(); }},
         {FrameSchedule::kHostMessages, [](const FrameContext&) { HostMessages::deliverPending(); }},
         {FrameSchedule::kSceneSwitch, [](const FrameContext&) { SceneManager::applyPendingSwitch(); }},
     };

@@ -1,8 +1,7 @@
 #pragma once
-// Connects the scene manager, the resources' asynchronous work and the host's named messages to
-// a player's frame:
-//   phase 1 (after time and input): asset requests and unloads due complete, then the messages
-//            the host sent since the last frame reach their scene objects;
+// Connects the scene manager and the host's named messages to a player's frame:
+//   phase 1 (after time and input, after the resources' frame start): the messages the host
+//            sent since the last frame reach their scene objects;
 //   phase 12 (after the deferred destroys): a pending scene switch takes effect.
 // The player a test or the app makes is attached explicitly; a load asked while none is
 // attached attaches the current player.

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 
 namespace engine {
 

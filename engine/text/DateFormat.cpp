@@ -1,6 +1,6 @@
 #include "engine/text/DateFormat.h"
 
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "engine/text/CustomFormatTokens.h"
 
 namespace engine::text {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 #include "engine/text/Culture.h"
 
 namespace engine::text {

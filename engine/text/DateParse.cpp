@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 
 namespace engine::text {
 namespace {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 #include "engine/text/Culture.h"
 
 namespace engine::text {

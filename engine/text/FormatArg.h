@@ -16,8 +16,8 @@
 #include <typeindex>
 #include <variant>
 
-#include "engine/core/DateTime.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 namespace engine {
 

@@ -16,7 +16,7 @@
 #include "framework/ads/AdsUnit.h"
 #include "framework/console/Console.h"
 #include "framework/core/TypeName.h"
-#include "framework/core/UUID.h"
+#include "framework/pool/UUID.h"
 #include "framework/singleton/ComponentSingleton.h"
 
 namespace Zelkor {

@@ -1,7 +1,7 @@
 #include "framework/console/Console.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "engine/text/Formatter.h"
 #include "engine/core/StateRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "framework/math/SystemRandom.h"
 
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/core/StateRegistry.h"
 

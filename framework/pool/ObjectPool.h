@@ -16,7 +16,7 @@
 #include "engine/resources/Templates.h"
 #include "framework/console/Console.h"
 #include "framework/core/DuplicateKey.h"
-#include "framework/core/UUID.h"
+#include "framework/pool/UUID.h"
 #include "framework/pool/BasePool.h"
 #include "framework/singleton/DisposableBehaviour.h"
 

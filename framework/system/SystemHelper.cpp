@@ -1,6 +1,6 @@
 #include "framework/system/SystemHelper.h"
 
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "engine/device/Application.h"
 #include "engine/text/Culture.h"
 

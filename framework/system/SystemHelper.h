@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/text/FormatArg.h"
 #include "engine/text/Formatter.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/console/Console.h"
-#include "framework/core/ArgReader.h"
+#include "framework/console/ArgReader.h"
 
 namespace Zelkor {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "framework/console/Console.h"
-#include "framework/core/ArgReader.h"
+#include "framework/console/ArgReader.h"
 
 namespace Zelkor {
 

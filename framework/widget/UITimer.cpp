@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "engine/routine/Wait.h"
 #include "engine/text/Formatter.h"
 #include "framework/console/Console.h"

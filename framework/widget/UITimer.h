@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/StateRegistry.h"
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "engine/prefs/Preferences.h"
 
 namespace testing_support {

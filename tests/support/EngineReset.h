@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 
 namespace testing_support {
 

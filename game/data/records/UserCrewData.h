@@ -6,7 +6,7 @@
 
 #include "engine/json/JsonField.h"
 #include "framework/serialize/SerializeData.h"
-#include "game/data/save/DataSerializerData.h"
+#include "game/data/records/DataSerializerData.h"
 
 namespace tidewake {
 

@@ -18,7 +18,7 @@
 #include "engine/json/Json.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/serialize/SerializeData.h"
-#include "game/data/save/DataSerializerData.h"
+#include "game/data/records/DataSerializerData.h"
 
 namespace tidewake {
 

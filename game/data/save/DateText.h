@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 
 namespace tidewake {
 

@@ -1,5 +1,6 @@
 #include "game/data/settings/DebugSettings.h"
 
+#include "engine/net/WebClient.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SettingsAsset.h"
 #include "game/data/settings/SettingsReader.h"
@@ -46,6 +47,7 @@ DebugSettings DebugSettings::fromAsset(const engine::SettingsAsset& asset) {
     DebugSettings settings;
     const SettingsReader root(asset.name(), asset.data());
     root.read("isDebugMode", settings.m_isDebugMode);
+    root.read("isRealServer", settings.m_isRealServer);
     const SettingsReader console = root.child("console");
     console.read("level", settings.m_console.m_level);
     console.read("customLevel", settings.m_console.customLevel);
@@ -55,6 +57,8 @@ DebugSettings DebugSettings::fromAsset(const engine::SettingsAsset& asset) {
 void DebugSettings::initialize() {
     const DebugSettings& settings = instance();
     Zelkor::Console::level = settings.m_isDebugMode ? settings.m_console.level() : 0;
+    // Off leaves the client as configured (offline unless a test or tool chose another).
+    if (settings.m_isRealServer) engine::WebClient::useCurl();
 }
 
 }  // namespace tidewake

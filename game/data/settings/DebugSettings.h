@@ -37,16 +37,21 @@ public:
     // Builds the settings from an asset's JSON; members absent or bad keep the defaults.
     static DebugSettings fromAsset(const engine::SettingsAsset& asset);
 
-    // Sets the framework console's level: 0 (Off) outside debug mode, else console().level().
+    // Sets the framework console's level: 0 (Off) outside debug mode, else console().level();
+    // with the real-server switch on, every later web request goes over the real client.
     static void initialize();
 
     bool isDebugMode() const { return m_isDebugMode; }
     void setIsDebugMode(bool on) { m_isDebugMode = on; }
+    // Web requests go to real servers (the libcurl client) instead of the offline stand-in.
+    bool isRealServer() const { return m_isRealServer; }
+    void setIsRealServer(bool on) { m_isRealServer = on; }
     Console& console() { return m_console; }
     const Console& console() const { return m_console; }
 
 private:
     bool m_isDebugMode = false;
+    bool m_isRealServer = false;
     Console m_console;
 };
 

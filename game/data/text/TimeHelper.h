@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/TimeSpan.h"
+#include "engine/text/TimeSpan.h"
 
 namespace tidewake {
 

@@ -1,12 +1,13 @@
 #include "game/shell/loading/GameLoadingItemLoadScene.h"
 
+#include "game/shell/counter/TextCounterManager.h"
 #include "game/shell/scene/GameSceneManager.h"
 
 namespace tidewake {
 
 void GameLoadingItemLoadScene::disposeSceneUI() {
-    // TextCounterManager::Dispose() and GameUIManager::Dispose() go here once the counters and
-    // the game's window manager are on main.
+    if (engine::Ref<TextCounterManager> counters = TextCounterManager::instance()) counters->Dispose();
+    // GameUIManager::Dispose() goes here once the game's window manager is on main.
 }
 
 void GameLoadingItemLoadScene::run(ProgressCallback callback) {

@@ -4,21 +4,35 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/KeyCode.h"
+#include "framework/console/Console.h"
 #include "game/shell/names/eScene.h"
+#include "game/shell/scene/AquariumLoadSceneData.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/SceneLoads.h"
 
 namespace tidewake {
 
+void AquariumScene::onAwake() {
+    Zelkor::Console::assert_(m_mapMgr.isValid(), "m_mapMgr is null");
+    Zelkor::Console::assert_(m_cameraController.isValid(), "m_cameraController is null");
+}
+
 void AquariumScene::initialize() {
     GameScene::initialize();
-    // GameUIManager::initialize, MapManager::initialize and setAquarium(aquariumId of the
-    // handed AquariumLoadSceneData) and CameraController::initialize come here as they land.
+    // GameUIManager::initialize(eTag::RootCanvas) comes here once the window layer is on main.
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    const auto* block = scenes ? dynamic_cast<const AquariumLoadSceneData*>(scenes->loadData().get()) : nullptr;
+    if (MapManager* map = m_mapMgr.get()) {
+        map->initialize();
+        // Every way into the aquarium names one; without it the first aquarium is shown.
+        map->setAquarium(block ? block->aquariumId : 1);
+    }
+    if (CameraController* camera = m_cameraController.get()) camera->initialize();
 }
 
 void AquariumScene::update() {
     GameScene::update();
-    // MapManager::update() comes here once it lands.
+    if (MapManager* map = m_mapMgr.get()) map->update();
     if (!engine::Input::getKeyUp(engine::BackKey)) return;
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     if (scenes && scenes->isLoading()) return;
@@ -37,7 +51,9 @@ bool AquariumScene::loadPlayScene() {
 }
 
 void AquariumScene::Dispose(bool disposing) {
-    // MapManager::Dispose() comes first here once it lands.
+    if (disposing) {
+        if (MapManager* map = m_mapMgr.get()) map->Dispose();
+    }
     GameScene::Dispose(disposing);
 }
 

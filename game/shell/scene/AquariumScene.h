@@ -2,6 +2,9 @@
 // "Aquarium": shows one aquarium's fish; the back key (or the HUD's exit) goes back to "Play"
 // behind the scene overlay, once.
 
+#include "engine/core/Ref.h"
+#include "game/fishing/camera/CameraController.h"
+#include "game/fishing/map/MapManager.h"
 #include "game/shell/scene/GameScene.h"
 
 namespace tidewake {
@@ -9,6 +12,13 @@ namespace tidewake {
 class AquariumScene : public GameScene {
 public:
     using GameScene::Dispose;
+
+    // Authored.
+    engine::Ref<MapManager> m_mapMgr;
+    engine::Ref<CameraController> m_cameraController;
+
+    engine::Ref<MapManager> mapMgr() const { return m_mapMgr; }
+    engine::Ref<CameraController> cameraController() const { return m_cameraController; }
 
     // Goes back to "Play" unless a load is already under way; true when it started one.
     bool loadPlayScene();
@@ -18,6 +28,7 @@ public:
     void Dispose(bool disposing) override;
 
 protected:
+    void onAwake() override;
     void initialize() override;
     void update() override;
 

@@ -16,8 +16,10 @@ void LoadMapScene::initialize() {
     GameScene::initialize();
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     const auto* block = scenes ? dynamic_cast<const LoadMapLoadSceneData*>(scenes->loadData().get()) : nullptr;
-    if (!block) Zelkor::Console::error("LoadMap has no map to load; the current map stays");
-    // UserMap::setCurMapId(block->mapId) (saved at once) comes here once the map part is on main.
+    if (block)
+        User::instance().userMap().setCurMapId(block->mapId);  // saved at once
+    else
+        Zelkor::Console::error("LoadMap has no map to load; the current map stays");
     User::instance().userInfo().setCurPlayerPosX(0.0f);
     auto next = std::make_shared<PlayLoadSceneData>();
     next->isReLoad = false;

@@ -18,6 +18,7 @@
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "game/shell/services/InAppManager.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/time/TimeManager.h"
 
 namespace tidewake {
 
@@ -58,7 +59,7 @@ void LogoScene::initializeManagersAndState() {
     GameTableManager::instance().initialize(nullptr);
     if (engine::Ref<GamePoolManager> pools = GamePoolManager::instance()) pools->initialize();
     if (engine::Ref<GameMsgManager> messages = GameMsgManager::instance()) messages->initialize();
-    // The game's TimeManager::initailize() comes here once it is on main.
+    if (engine::Ref<TimeManager> time = TimeManager::instance()) time->initailize();
     if (engine::Ref<GameSchedulerManager> schedulers = GameSchedulerManager::instance()) schedulers->Initialize();
     if (engine::Ref<SoundManager> sound = SoundManager::instance()) sound->initialize();
     if (engine::Ref<InAppManager> store = InAppManager::instance()) store->initialize();

@@ -19,7 +19,9 @@ namespace tidewake {
 PlayScene::PlayScene() : m_stateMachine(std::make_unique<PlayStateMachine>()) {}
 
 void PlayScene::onAwake() {
+    Zelkor::Console::assert_(m_cameraController.isValid(), "m_cameraController is null");
     Zelkor::Console::assert_(m_daycontroller.isValid(), "m_daycontroller is null");
+    Zelkor::Console::assert_(m_mapMgr.isValid(), "m_mapMgr is null");
     Zelkor::Console::assert_(m_titleCameraDummy.isValid(), "m_titleCameraDummy is null");
 }
 
@@ -29,10 +31,11 @@ void PlayScene::initialize() {
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     const auto* block = scenes ? dynamic_cast<const PlayLoadSceneData*>(scenes->loadData().get()) : nullptr;
     const bool isReLoad = block && block->isReLoad;
-    // GameUIManager::initialize(eTag::RootCanvas), CameraController::initialize(),
-    // FishingManager::initialize() and MapManager::setMap(mapId) come here, in that order, as
-    // each lands on main.
+    // GameUIManager::initialize(eTag::RootCanvas) comes here once the window layer is on main.
     const int32_t mapId = UserMapId::current();
+    if (CameraController* camera = m_cameraController.get()) camera->initialize();
+    // FishingManager::initialize() comes here once it is on main.
+    if (MapManager* map = m_mapMgr.get()) map->setMap(mapId);
     if (DayController* day = m_daycontroller.get()) day->initialize(mapId);
     m_stateMachine->addCases(*this);
 
@@ -58,7 +61,8 @@ void PlayScene::initialize() {
 void PlayScene::update() {
     GameScene::update();
     m_stateMachine->update();
-    // FishingManager::update() and MapManager::update() come here once they land.
+    // FishingManager::update() comes here once it lands.
+    if (MapManager* map = m_mapMgr.get()) map->update();
     updateBackKey();
 }
 
@@ -67,7 +71,8 @@ void PlayScene::onFixedUpdate() {
 }
 
 void PlayScene::onLateUpdate() {
-    // CameraController::lateUpdate(), then MapManager::lateUpdate(), once they land.
+    if (CameraController* camera = m_cameraController.get()) camera->lateUpdate();
+    if (MapManager* map = m_mapMgr.get()) map->lateUpdate();
 }
 
 void PlayScene::updateBackKey() {

@@ -9,7 +9,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "framework/core/Args.h"
+#include "game/fishing/camera/CameraController.h"
 #include "game/fishing/day/DayController.h"
+#include "game/fishing/map/MapManager.h"
 #include "game/shell/play/PlayStateMachine.h"
 #include "game/shell/scene/GameScene.h"
 
@@ -22,9 +24,13 @@ public:
     PlayScene();
 
     // Authored.
+    engine::Ref<MapManager> m_mapMgr;
+    engine::Ref<CameraController> m_cameraController;
     engine::Ref<DayController> m_daycontroller;
     engine::Ref<engine::Transform> m_titleCameraDummy;
 
+    engine::Ref<MapManager> mapMgr() const { return m_mapMgr; }
+    engine::Ref<CameraController> cameraController() const { return m_cameraController; }
     engine::Ref<DayController> dayController() const { return m_daycontroller; }
     engine::Ref<engine::Transform> titleCameraDummy() const { return m_titleCameraDummy; }
     // Where the intro's camera move ends: the rig's default camera target once the rig is in the

@@ -3,13 +3,14 @@
 
 #include <cstdint>
 
+#include "game/data/user/User.h"
+
 namespace tidewake {
 
 class UserMapId {
 public:
-    // The player's current map id: UserMap::curMapId once the map part is on main; until then
-    // the first map, where a new player starts.
-    static int32_t current() { return 1; }
+    // The player's current map id (UserMap).
+    static int32_t current() { return User::instance().userMap().curMapId(); }
 };
 
 }  // namespace tidewake

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/core/Time.h"
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 
 namespace tidewake {
 

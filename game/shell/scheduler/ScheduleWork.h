@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/core/DateTime.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 namespace tidewake {
 

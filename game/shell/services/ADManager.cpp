@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/device/AndroidBridge.h"
 #include "game/shell/services/RewardCallBackScripts.h"

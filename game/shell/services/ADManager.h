@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 #include "engine/core/Ref.h"
 
 namespace tidewake {

@@ -1,6 +1,6 @@
 #include "game/shell/services/NotificationHelper.h"
 
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "game/shell/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "engine/core/DateTime.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 namespace tidewake {
 

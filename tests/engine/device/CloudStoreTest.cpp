@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 
 using engine::CloudBlob;
 using engine::CloudOutcome;

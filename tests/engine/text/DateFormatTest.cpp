@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "tests/engine/text/ScopedCulture.h"
 
 using engine::DateTime;

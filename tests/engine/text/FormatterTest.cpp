@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DateTime.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 #include "tests/engine/text/ScopedCulture.h"
 #include "tests/support/LogCapture.h"
 

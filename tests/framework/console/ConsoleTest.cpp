@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "tests/support/LogCapture.h"
 
 using engine::LogType;

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "tests/support/EngineTest.h"
 
 using Zelkor::SystemRandom;

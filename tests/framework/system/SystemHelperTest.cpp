@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "engine/device/Application.h"
 #include "engine/text/Culture.h"
 #include "tests/support/EngineTest.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/core/UUID.h"
+#include "framework/pool/UUID.h"
 #include "framework/core/Version.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 #include "game/data/save/CloudData.h"
 #include "game/data/save/DateText.h"
 #include "game/data/save/UserDataSerializer.h"

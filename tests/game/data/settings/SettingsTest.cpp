@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/OfflineWebBackend.h"
+#include "engine/net/WebClient.h"
+
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "framework/console/Console.h"
@@ -97,6 +100,17 @@ TEST_F(SettingsTest, ALanguagePastTheTableColumnsIsRefused) {
     write("Settings/GameSettings", R"({"app": {"language": 40}})", ".json");
     EXPECT_EQ(GameSettings::instance().app().language, eLanguage::Cn);
     EXPECT_TRUE(log().contains(engine::LogType::Warning, "app.language: 40 is not a language"));
+}
+
+TEST_F(SettingsTest, TheRealServerSwitchSelectsTheRealClient) {
+    write("Settings/DebugSettings", R"({"isRealServer": false})", ".json");
+    DebugSettings::initialize();
+    EXPECT_NE(std::dynamic_pointer_cast<engine::OfflineWebBackend>(engine::WebClient::backend()), nullptr);
+    DebugSettings::reset();
+    engine::Resources::setRoot(m_root.string());
+    write("Settings/DebugSettings", R"({"isRealServer": true})", ".json");
+    DebugSettings::initialize();
+    EXPECT_NE(std::dynamic_pointer_cast<engine::CurlWebBackend>(engine::WebClient::backend()), nullptr);
 }
 
 TEST_F(SettingsTest, TheConsoleLevelFollowsDebugModeAndTheCustomLevel) {

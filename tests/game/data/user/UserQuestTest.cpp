@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "framework/math/SystemRandom.h"
 #include "tests/game/data/user/UserTest.h"
 

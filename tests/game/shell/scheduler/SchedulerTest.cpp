@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "tests/support/EngineTest.h"
 
 namespace tidewake {

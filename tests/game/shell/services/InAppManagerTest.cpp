@@ -7,7 +7,7 @@
 
 #include "engine/device/Application.h"
 #include "game/shell/services/NotificationHelper.h"
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "tests/game/data/GameDataTest.h"
 
 namespace tidewake {

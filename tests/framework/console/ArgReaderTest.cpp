@@ -1,4 +1,4 @@
-#include "framework/core/ArgReader.h"
+#include "framework/console/ArgReader.h"
 
 #include <gtest/gtest.h>
 

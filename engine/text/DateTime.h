@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/TimeSpan.h"
+#include "engine/text/TimeSpan.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/core/DateTime.h"
-#include "engine/core/TimeSpan.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 namespace engine {
 

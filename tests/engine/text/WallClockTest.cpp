@@ -1,4 +1,4 @@
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 
 #include <gtest/gtest.h>
 

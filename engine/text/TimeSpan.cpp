@@ -1,4 +1,4 @@
-#include "engine/core/TimeSpan.h"
+#include "engine/text/TimeSpan.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,0 +1,140 @@
+// The game's start from its build list, the scene overlay's phases and the scene round trips.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/user/User.h"
+#include "game/shell/loading/GameSceneUILoading.h"
+#include "game/shell/scene/AquariumLoadSceneData.h"
+#include "game/shell/scene/AquariumScene.h"
+#include "game/shell/scene/LoadDataLoadSceneData.h"
+#include "game/shell/scene/SceneLoads.h"
+#include "tests/content/scenes/StartUpFixture.h"
+
+namespace content_test {
+namespace {
+
+using tidewake::PlayStateMachine;
+
+class GameScenesTest : public StartUpFixture {};
+
+// One frame of the scene overlay as the player sees it.
+struct OverlayFrame {
+    float alpha = 0.0f;
+    float image = 1.0f;
+    bool loading = false;
+};
+
+TEST_F(GameScenesTest, FirstStartRunsFrontStartLogoThenPlayBehindTheOverlayIntoTheCartoon) {
+    startAndAccept();
+    EXPECT_EQ(engine::Preferences::getInt("Prol"), 1);
+    // Sample the overlay from the frame it wakes until it is gone.
+    std::vector<OverlayFrame> overlay;
+    ASSERT_TRUE(runUntil([] { return engine::World::findAnyObjectOfType<tidewake::GameSceneUILoading>().isValid(); }));
+    for (int i = 0; i < 600; ++i) {
+        engine::Ref<tidewake::GameSceneUILoading> ui = engine::World::findAnyObjectOfType<tidewake::GameSceneUILoading>();
+        if (!ui) break;
+        overlay.push_back({ui->m_canvasGroup->alpha(), ui->m_imageCanvasGroup->alpha(), isLoading()});
+        frames(1);
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Agreement", "Start", "Logo", "Play"}));
+    EXPECT_TRUE(inPlayState(PlayStateMachine::eCase::Cartoon));
+    EXPECT_FALSE(isLoading());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+    // Fade in, image fade, fade out: about 0.5 s (30 frames) each, isLoading until the very end.
+    int rising = 0, imageFading = 0, falling = 0;
+    bool reachedOne = false;
+    for (std::size_t i = 0; i < overlay.size(); ++i) {
+        const OverlayFrame& f = overlay[i];
+        if (!reachedOne && f.alpha > 0.0f && f.alpha < 1.0f) ++rising;
+        if (f.alpha >= 1.0f) reachedOne = true;
+        if (f.image > 0.0f && f.image < 1.0f) ++imageFading;
+        if (reachedOne && f.alpha < 1.0f && f.alpha > 0.0f) ++falling;
+    }
+    EXPECT_NEAR(rising, 30, 2);
+    EXPECT_NEAR(imageFading, 30, 2);
+    EXPECT_NEAR(falling, 30, 2);
+    ASSERT_FALSE(overlay.empty());
+    for (std::size_t i = 0; i + 1 < overlay.size(); ++i) EXPECT_TRUE(overlay[i].loading) << "frame " << i;
+    EXPECT_TRUE(exceptions().empty());
+    EXPECT_FALSE(log().contains(engine::LogType::Error, "Start-up failed"));
+}
+
+TEST_F(GameScenesTest, AStartAfterTheCartoonWasSeenGoesToIntroThenIdle) {
+    engine::Preferences::setInt("Prol", 1);
+    // Stored by the cartoon at an earlier run.
+    tidewake::GameTableManager::instance().initialize(nullptr);
+    tidewake::User::instance().initialize();
+    tidewake::User::instance().userInfo().setIsShowCartoon(true);
+    engine::SceneManager::loadScene(0);  // accepted before: the front scene goes on at once
+    ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Intro); }));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Agreement", "Start", "Logo", "Play"}));
+    // 0.5 s delay and the 7 s move.
+    frames(7 * 60 + 20);
+    EXPECT_TRUE(inPlayState(PlayStateMachine::eCase::Intro));
+    ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Idle); }, 1.0f));
+}
+
+class GameScenesInPlayTest : public StartUpFixture {
+protected:
+    void SetUp() override {
+        StartUpFixture::SetUp();
+        engine::Preferences::setInt("Prol", 1);
+        engine::SceneManager::loadScene(0);
+        ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Cartoon) && !isLoading(); }));
+        scenes.clear();
+    }
+};
+
+TEST_F(GameScenesInPlayTest, TheAquariumRoundTripKeepsTheDayAndGoesStraightToIdle) {
+    tidewake::UserInfo& info = tidewake::User::instance().userInfo();
+    info.setCurDayEvaluate(0.3f);
+    auto block = std::make_shared<tidewake::AquariumLoadSceneData>();
+    block->aquariumId = 1;
+    tidewake::SceneLoads::loadBehindOverlay("Aquarium", block);
+    ASSERT_TRUE(runUntil([] { return !isLoading(); }));
+    engine::Ref<tidewake::GameSceneManager> manager = tidewake::GameSceneManager::instance();
+    engine::Ref<tidewake::AquariumScene> aquarium;
+    ASSERT_TRUE(manager->tryGetCurrentScene("Aquarium", aquarium));
+
+    // Back key twice: one load only.
+    testing_support::UiInput ui(player(), input());
+    ui.backKey();
+    frames(1);
+    EXPECT_TRUE(aquarium->isSceneLoading());
+    EXPECT_FALSE(aquarium->loadPlayScene());
+    ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Idle) && !isLoading(); }));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Aquarium", "Play"}));
+    frames(1);
+    EXPECT_NEAR(playScene()->dayController()->dayEvaluate(), 0.3f, 0.01f);
+    EXPECT_FLOAT_EQ(info.curDayEvaluate(), 0.3f);
+}
+
+TEST_F(GameScenesInPlayTest, AReloadThroughLoadDataEndsInIdleAndStaysLoadingAcrossBothHops) {
+    tidewake::User::instance().userInfo().setCurDayEvaluate(0.9f);
+    auto block = std::make_shared<tidewake::LoadDataLoadSceneData>();
+    block->isReLoad = true;
+    tidewake::SceneLoads::loadBehindOverlay("LoadData", block);
+    bool clearedBetween = false;
+    ASSERT_TRUE(runUntil([&] {
+        if (!isLoading() && !inPlayState(PlayStateMachine::eCase::Idle)) clearedBetween = true;
+        return inPlayState(PlayStateMachine::eCase::Idle) && !isLoading();
+    }));
+    EXPECT_FALSE(clearedBetween);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"LoadData", "Play"}));
+    // The map's day value, not the stored one; no intro.
+    const float mapDay = tidewake::User::instance().userInfo().curDayEvaluate();
+    EXPECT_NE(mapDay, 0.9f);
+    EXPECT_EQ(tidewake::User::instance().userInfo().curAquariumId(), 1);
+}
+
+}  // namespace
+}  // namespace content_test
