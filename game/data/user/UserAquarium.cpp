@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/TimeSpan.h"
-#include "engine/core/WallClock.h"
+#include "engine/text/TimeSpan.h"
+#include "engine/text/WallClock.h"
 #include "game/data/enums/eCommon.h"
 #include "game/data/save/DateText.h"
 #include "game/data/tables/AquariumSlotTable.h"

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 #include "game/data/records/UserAquariumData.h"
 
 namespace tidewake {

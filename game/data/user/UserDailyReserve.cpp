@@ -1,6 +1,6 @@
 #include "game/data/user/UserDailyReserve.h"
 
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "framework/system/SystemHelper.h"
 #include "game/data/enums/eCommon.h"
 #include "game/data/save/DateText.h"

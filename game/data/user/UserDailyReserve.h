@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/DateTime.h"
+#include "engine/text/DateTime.h"
 #include "game/data/records/UserDailyReserveData.h"
 
 namespace tidewake {

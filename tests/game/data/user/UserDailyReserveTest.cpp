@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/TimeSpan.h"
+#include "engine/text/TimeSpan.h"
 #include "game/data/save/DateText.h"
 #include "tests/game/data/user/UserTest.h"
 

@@ -15,7 +15,7 @@
 
 #include "content/ContentRegistry.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/core/WallClock.h"
+#include "engine/text/WallClock.h"
 #include "engine/resources/Templates.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
@@ -114,24 +114,30 @@ protected:
     // Replaces the shipped tables by plain fixture tables (path "Table/RodTable" to its text; the
     // tables not given are empty) and starts afresh on them. Saves keep the build's cipher.
     void useTables(const std::vector<std::pair<std::string, std::string>>& tables) {
-        const std::string key = GameConstants::AESKey();
-        const std::string iv = GameConstants::AESIv();
         for (const auto& [path, text] : tables) write(path, text);
-        engine::Resources::setRoot(m_root.string());
-        GameConstants::setCrypto("", "");
-        loadTables();
-        GameConstants::setCrypto(key, iv);
+        m_fixtureTables = true;
+        bootTables();
         useStore({});
         watch();
         start();
     }
 
 private:
-    static void bootTables() {
+    // The shipped tables, or the fixture's once useTables has written them (a restart keeps them).
+    void bootTables() {
         engine::Resources::setRoot(TIDEWAKE_BINARY_DIR "/app/Resources");
         GameConstants::reset();
         GameSettings::initialize();
+        if (!m_fixtureTables) {
+            loadTables();
+            return;
+        }
+        const std::string key = GameConstants::AESKey();
+        const std::string iv = GameConstants::AESIv();
+        engine::Resources::setRoot(m_root.string());
+        GameConstants::setCrypto("", "");
         loadTables();
+        GameConstants::setCrypto(key, iv);
     }
     // A fresh store holding what a restart finds.
     static void useStore(const engine::PreferenceCache::Values& committed) {
@@ -182,6 +188,7 @@ private:
     }
 
     std::vector<std::string> m_effects;
+    bool m_fixtureTables = false;
     std::vector<int32_t> m_playing;
 };
 
