@@ -8,6 +8,8 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/MapTable.h"
 #include "game/data/user/User.h"
+#include "game/fishing/rig/Player.h"
+#include "game/fishing/state/FishingStateMachine.h"
 #include "game/shell/names/eScene.h"
 #include "game/shell/pool/GamePoolManager.h"
 #include "game/shell/scene/GameSceneManager.h"
@@ -19,6 +21,7 @@ namespace tidewake {
 PlayScene::PlayScene() : m_stateMachine(std::make_unique<PlayStateMachine>()) {}
 
 void PlayScene::onAwake() {
+    Zelkor::Console::assert_(m_fishingMgr.isValid(), "m_fishingMgr is null");
     Zelkor::Console::assert_(m_cameraController.isValid(), "m_cameraController is null");
     Zelkor::Console::assert_(m_daycontroller.isValid(), "m_daycontroller is null");
     Zelkor::Console::assert_(m_mapMgr.isValid(), "m_mapMgr is null");
@@ -34,7 +37,7 @@ void PlayScene::initialize() {
     // GameUIManager::initialize(eTag::RootCanvas) comes here once the window layer is on main.
     const int32_t mapId = UserMapId::current();
     if (CameraController* camera = m_cameraController.get()) camera->initialize();
-    // FishingManager::initialize() comes here once it is on main.
+    if (FishingManager* fishing = m_fishingMgr.get()) fishing->initialize();
     if (MapManager* map = m_mapMgr.get()) map->setMap(mapId);
     if (DayController* day = m_daycontroller.get()) day->initialize(mapId);
     m_stateMachine->addCases(*this);
@@ -53,7 +56,7 @@ void PlayScene::initialize() {
     } else {
         if (DayController* day = m_daycontroller.get()) day->setDayEvaluate(mapDay);
         info.setCurDayEvaluate(mapDay);
-        // MsgResetHookEffect is posted here once the hook is on main.
+        // MsgResetHookEffect is posted here once that message is on main.
         setStateCase(info.isShowCartoon() ? PlayStateMachine::eCase::Intro : PlayStateMachine::eCase::Cartoon);
     }
 }
@@ -61,13 +64,13 @@ void PlayScene::initialize() {
 void PlayScene::update() {
     GameScene::update();
     m_stateMachine->update();
-    // FishingManager::update() comes here once it lands.
+    if (FishingManager* fishing = m_fishingMgr.get()) fishing->update();
     if (MapManager* map = m_mapMgr.get()) map->update();
     updateBackKey();
 }
 
 void PlayScene::onFixedUpdate() {
-    // FishingManager::fixedUpdate() comes here once it lands.
+    if (FishingManager* fishing = m_fishingMgr.get()) fishing->fixedUpdate();
 }
 
 void PlayScene::onLateUpdate() {
@@ -88,8 +91,12 @@ void PlayScene::onApplicationPause(bool pause) { openPauseWindow(pause); }
 
 void PlayScene::openPauseWindow(bool pause) {
     if (!pause) return;
-    // Only while fishing casts or reels (FishingManager) and neither the pause nor the options
-    // window is open (GameUIManager::isOpenedByPath): time scale 0 and openPauseWindow.
+    FishingManager* fishing = m_fishingMgr.get();
+    if (!fishing) return;
+    const auto state = static_cast<FishingStateMachine::eCase>(fishing->getCurStateCase());
+    if (state != FishingStateMachine::eCase::Casting && state != FishingStateMachine::eCase::Reeling) return;
+    // Unless the pause or options window is open (GameUIManager::isOpenedByPath): time scale 0
+    // and GameUIManager::openPauseWindow, once the window layer is on main.
 }
 
 void PlayScene::Dispose(bool disposing) {
@@ -97,6 +104,12 @@ void PlayScene::Dispose(bool disposing) {
         if (engine::Ref<GamePoolManager> pools = GamePoolManager::instance()) pools->Dispose();
     }
     GameScene::Dispose(disposing);
+}
+
+engine::Ref<engine::Transform> PlayScene::playerCameraTarget() const {
+    FishingManager* fishing = m_fishingMgr.get();
+    Player* player = fishing ? fishing->player().get() : nullptr;
+    return player ? player->defaultCameraDummy() : engine::Ref<engine::Transform>();
 }
 
 PlayStateMachine::eCase PlayScene::getCurStateCase() const {
