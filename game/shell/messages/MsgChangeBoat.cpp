@@ -1,9 +1,12 @@
 #include "game/shell/messages/MsgChangeBoat.h"
 
+#include "game/data/user/User.h"
+#include "game/shell/messages/PlaySceneTarget.h"
+
 namespace tidewake {
 
 MsgChangeBoat::MsgChangeBoat() : Msg(0, 0.0f) {
-    // GameSceneManager and the rig's Boat are not on main yet: no play scene to change.
+    if (Player* player = currentPlayer()) player->boat()->setBoat(User::instance().userBoat().equipId());
 }
 
 }  // namespace tidewake

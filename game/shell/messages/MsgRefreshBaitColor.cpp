@@ -1,10 +1,12 @@
 #include "game/shell/messages/MsgRefreshBaitColor.h"
 
+#include "game/shell/messages/PlaySceneTarget.h"
+
 namespace tidewake {
 
 MsgRefreshBaitColor::MsgRefreshBaitColor(eSizeType type) : Msg(0, 0.0f) {
-    // GameSceneManager and FishHook are not on main yet: no hook to colour.
-    (void)type;
+    if (Player* player = currentPlayer())
+        if (FishHook* hook = player->fishHook().get()) hook->setColorBySizeType(type);
 }
 
 }  // namespace tidewake

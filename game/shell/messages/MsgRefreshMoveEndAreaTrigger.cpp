@@ -1,9 +1,11 @@
 #include "game/shell/messages/MsgRefreshMoveEndAreaTrigger.h"
 
+#include "game/shell/messages/PlaySceneTarget.h"
+
 namespace tidewake {
 
 MsgRefreshMoveEndAreaTrigger::MsgRefreshMoveEndAreaTrigger() : Msg(0, 0.0f) {
-    // GameSceneManager and FishingManager are not on main yet: no sailing limit to move.
+    if (FishingManager* fishing = currentFishingManager().get()) fishing->refreshMoveEndAreaTrigger();
 }
 
 }  // namespace tidewake
