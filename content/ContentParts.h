@@ -11,6 +11,8 @@ inline constexpr std::string_view FrontSceneName = "Agreement";
 // Shell: service objects (resource and sound managers) and the pooled templates with the pool list.
 void registerShellManagerTemplates();
 void registerShellPoolTemplates();
+// Shell: the dialog, update-offer and toast windows.
+void registerShellWindowTemplates();
 // Shaders of the sea maps' materials (added again on every call: the engine's reset drops them).
 void registerFishingShaders();
 // Shell: the scene overlay and the wait overlay.

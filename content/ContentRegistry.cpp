@@ -9,6 +9,7 @@ namespace tidewake::content {
 void registerAll() {
     registerShellManagerTemplates();
     registerShellPoolTemplates();
+    registerShellWindowTemplates();
     registerLoadingTemplates();
     registerFishingShaders();
     registerDayTemplates();

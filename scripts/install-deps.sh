@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev openssl libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
   zlib1g-dev libbz2-dev libpng-dev
+  libbox2d-dev
   libcpp-httplib-dev
 )
 

@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Shader.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/resources/Templates.h"
 #include "game/fishing/camera/BoxBlur.h"
@@ -243,7 +244,15 @@ std::shared_ptr<const engine::SkeletonData> anglerSkeleton() {
     return data;
 }
 
+void registerRigShaders() {
+    engine::Shader::add("Tidewake/Bait", {{"_Color", engine::Color(1.0f, 1.0f, 1.0f)}});
+    engine::Shader::add("Tidewake/Line", {{"_Color", engine::Color(1.0f, 1.0f, 1.0f)}});
+    engine::Shader::add("Tidewake/BoxBlur", {}, {{"_BlurSize", 1.0f}});
+}
+
 void registerRigTemplates() {
+    // Added on every call like the other shaders (the engine's reset drops them).
+    registerRigShaders();
     // The sea floor's layer, which stops a sinking hook (the same number wherever it is named).
     engine::LayerMask::setLayerName(kGroundLayer, "3DGroundObject");
     for (const CrewLook& look : kCrews) engine::Templates::add(look.path, [look] { return buildCrew(look); });

@@ -30,6 +30,9 @@ engine::Ref<engine::SceneObject> buildRig();
 engine::Ref<engine::SceneObject> buildPlayCamera();
 engine::Ref<engine::SceneObject> buildFishing();
 
+// The shaders of the rig's materials (bait, line, blur); the engine's reset drops them.
+void registerRigShaders();
+
 // The angler skeleton: bones body, arm, rod, rodEnd; animations idle, casting (with its
 // event), hook, reeling.
 std::shared_ptr<const engine::SkeletonData> anglerSkeleton();

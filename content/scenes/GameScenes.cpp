@@ -119,6 +119,9 @@ void buildPlay() {
     engine::Ref<engine::SceneObject> root = makeSceneBasics(0.0f);
     engine::Ref<CameraController> camera = makePlayCamera();
     engine::Ref<MapManager> map = makeMapManager();
+    engine::Ref<engine::SceneObject> fishingObject = engine::instantiate(kFishingPath);
+    engine::Ref<FishingManager> fishing =
+        fishingObject ? fishingObject->getComponent<FishingManager>() : engine::Ref<FishingManager>();
     engine::Ref<engine::SceneObject> light = engine::World::createObject("Directional Light");
     engine::Ref<engine::Light> sun = light->addComponent<engine::Light>();
     sun->setType(engine::LightType::Directional);
@@ -133,6 +136,7 @@ void buildPlay() {
     scene->m_daycontroller = day;
     scene->m_cameraController = camera;
     scene->m_mapMgr = map;
+    scene->m_fishingMgr = fishing;
     scene->m_titleCameraDummy = engine::Ref<engine::Transform>(&title->transform());
     engine::Ref<UIPlayScene> ui = scene->getUI<UIPlayScene>();
     engine::Ref<engine::SceneObject> uiRoot(&ui->sceneObject());

@@ -40,4 +40,6 @@ void UITab::setTab(int32_t tabItemId) {
     if (UITabItem* selected = next.get()) selected->select();
 }
 
+bool UITab::existTabItem(int32_t tabItemId) const { return getTabItem(tabItemId).isValid(); }
+
 }  // namespace Zelkor

@@ -36,7 +36,7 @@ public:
     // and changes nothing.
     virtual void setTab(int32_t tabItemId);
 
-    bool existTabItem(int32_t tabItemId) const { return getTabItem(tabItemId).isValid(); }
+    bool existTabItem(int32_t tabItemId) const;
     // The item registered under the id, or empty.
     engine::Ref<UITabItem> getTabItem(int32_t tabItemId) const;
     // The selected id; -1 while nothing is selected.

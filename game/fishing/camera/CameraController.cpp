@@ -6,6 +6,7 @@
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/console/Console.h"
+#include "game/shell/names/eScene.h"
 #include "framework/console/ArgReader.h"
 
 namespace tidewake {
@@ -21,9 +22,9 @@ void CameraController::initialize() {
     Zelkor::Console::assert_(m_mainCameraBoxBlur.isValid(), "m_mainCameraBoxBlur is null");
     if (engine::Camera* camera = m_mainCamera.get()) {
         const std::string scene = engine::SceneManager::activeScene().name;
-        if (scene == "Play")
+        if (scene == eScene::Play)
             camera->setOrthographicSize(m_defaultCameraSize);
-        else if (scene == "Aquarium")
+        else if (scene == eScene::Aquarium)
             camera->setOrthographicSize(m_aquariumDefaultCameraSize);
     }
     m_stateFunc.initialize();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/text/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Mathf.h"
 #include "engine/core/math/Quaternion.h"
@@ -13,6 +14,19 @@
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/FishTable.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/RodTable.h"
+#include "game/data/text/StringHelper.h"
+#include "game/data/text/eStringGrade.h"
+#include "game/data/user/User.h"
+#include "game/fishing/effect/CommonEffect.h"
+#include "game/fishing/hook/FishHook.h"
+#include "game/fishing/map/FishingFieldMap.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgUIPopTriggerTextEffect.h"
+#include "game/shell/pool/GamePoolManager.h"
+#include "game/shell/pool/ePool.h"
+#include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/shell/sound/SoundManager.h"
 
 namespace tidewake {
 
@@ -185,39 +199,106 @@ void Fish::updatePatrol() {
     if (m_patrolType == ePatrolType::Random && Zelkor::MathHelper::isIn(m_patrolPos, getHeadPosition(), m_biteDistance))
         updateCurPatrolPosIndex();
     m_lastPatrolPos = transform().position();
-    if (!isSeaFish()) return;
-    // The bait's hit points (UserStatus) and the hook (FishHook) are not on main yet.
+    UserStatus& status = User::instance().userStatus();
+    if (!isSeaFish() || status.curBaitHp() <= 0) return;
+    if (!canFollow()) {
+        m_isShowQuestionEffect = false;
+        return;
+    }
+    float guard = 0.0f;
+    const bool guarded = User::instance().userOptionItem().tryGetEquipAbilityValue(eAbilityType::BaitGuard, guard) &&
+                         guard >= static_cast<float>(static_cast<int32_t>(m_eSizeType));
+    if (m_target->isHide() || guarded) showQuestionEffect();
+    else setStateCase(eState::Follow);
+}
+
+void Fish::showMark(std::string_view poolName) {
+    engine::Ref<GamePoolManager> pools = GamePoolManager::instance();
+    engine::Ref<CommonEffect> mark = pools ? pools->pop<CommonEffect>(poolName) : engine::Ref<CommonEffect>();
+    if (!mark) return;
+    mark->transform().setParent(&transform(), true);
+    mark->transform().setPosition(getHeadPosition());
 }
 
 void Fish::showQuestionEffect() {
     if (m_isShowQuestionEffect) return;
     m_isShowQuestionEffect = true;
-    // The "QuestionEffect" pool (GamePoolManager) is not on main yet.
+    showMark(ePool::QuestionEffect);
 }
 
-void Fish::beginFollow(const Zelkor::Args&) {
-    // The "ExclamationEffect" pool (GamePoolManager) is not on main yet.
+void Fish::beginFollow(const Zelkor::Args&) { showMark(ePool::ExclamationEffect); }
+
+void Fish::failCast(int32_t stringId, const Zelkor::Args& args) {
+    setStateCase(eState::EatAndReturn);
+    // MsgSetFishingState(Fail): the fishing manager is not on main yet.
+    GameMsgManager::post<MsgUIPopTriggerTextEffect>(kFishingText, StringHelper::get(stringId, args), Zelkor::Args{});
+    playSound(11005);
 }
 
 void Fish::updateFollow() {
-    // Follows the hook (FishHook) and decides by decideBite; the hook is not on main yet.
-    setStateCase(eState::Return);
+    FishHook* hook = m_target.get();
+    if (!hook) {
+        setStateCase(eState::Return);
+        return;
+    }
+    updateMove(hook->position(), m_followSpeed, m_followRotSpeed);
+    UserStatus& status = User::instance().userStatus();
+    const engine::Vector3 hookPos = hook->position();
+    if (hookPos.y > 0.0f || status.curBaitHp() <= 0 ||
+        !Zelkor::MathHelper::isIn(hookPos, transform().position(), m_searchDistance)) {
+        setStateCase(eState::Return);
+        return;
+    }
+    if (!Zelkor::MathHelper::isIn(hookPos, getHeadPosition(), m_biteDistance)) return;
+    // A second fish reaching a hook that already holds one keeps following.
+    if (hook->hangedFish()) return;
+    UserInfo& info = User::instance().userInfo();
+    switch (decideBite(status.curBaitHp(), status.eBaitSize(), m_eSizeType, status.power(), m_power)) {
+        case eBiteDecision::Attack:
+            info.fishingFailed = true;
+            setStateCase(eState::AttackAndReturn);
+            break;
+        case eBiteDecision::EatBySize:
+            info.fishingFailed = true;
+            failCast(static_cast<int32_t>(eString::NeedBiggerBait),
+                     {eStringGrade::get(static_cast<int32_t>(m_eSizeType) - 1)});
+            break;
+        case eBiteDecision::EatByPower: {
+            info.fishingFailed = true;
+            info.fishingFailedCountByPower += 1;
+            info.fishingFailedByPower = true;
+            const auto* rods = GameTableManager::instance().getTable<RodTable>(eTable::Rod);
+            failCast(static_cast<int32_t>(eString::NeedMoreRodLevel), {rods ? rods->getNeedLevelByPower(m_power) : 0});
+            break;
+        }
+        case eBiteDecision::Bite:
+            hook->setHangedFish(engine::Ref<Fish>(this));
+            setStateCase(eState::Bite);
+            GameMsgManager::post<MsgUIPopTriggerTextEffect>(kFishingText, StringHelper::get(eString::Success), Zelkor::Args{});
+            playSound(11003);
+            break;
+    }
+}
+
+void Fish::playSound(int32_t resId) {
+    if (engine::Ref<SoundManager> sound = SoundManager::instance()) sound->play(resId, SoundType::SE);
 }
 
 void Fish::beginBite(const Zelkor::Args&) {
-    // FishHook::hang and UserStatus::setDamage are not on main yet.
+    if (FishHook* hook = m_target.get()) hook->hang(*this);
+    User::instance().userStatus().setDamage();
 }
 
 void Fish::beginAttackAndReturn(const Zelkor::Args&) {
     m_isAttacked = true;
-    // UserStatus::setDamage is not on main yet.
+    User::instance().userStatus().setDamage();
     beginReturn();
 }
 
 void Fish::endAttackAndReturn() { m_isAttacked = false; }
 
 void Fish::beginEatAndReturn(const Zelkor::Args&) {
-    // UserStatus::setDamage is not on main yet.
+    User::instance().userStatus().setDamage();
     beginReturn();
 }
 
@@ -230,25 +311,62 @@ void Fish::beginReturn(const Zelkor::Args&) {
     m_lastPatrolPos = engine::Vector3(x, m_patrolPos.y, m_patrolPos.z);
 }
 
+bool Fish::hookAboveWater() const {
+    const FishHook* hook = m_target.get();
+    return hook && hook->position().y > 0.0f;
+}
+
 void Fish::updateAttackAndReturn() {
     updateMove(m_lastPatrolPos, m_followSpeed, m_followRotSpeed);
-    if (Zelkor::MathHelper::isIn(m_lastPatrolPos, getHeadPosition(), m_biteDistance)) setStateCase(eState::Patrol);
+    if (Zelkor::MathHelper::isIn(m_lastPatrolPos, getHeadPosition(), m_biteDistance) || hookAboveWater())
+        setStateCase(eState::Patrol);
 }
 
 void Fish::updateEatAndReturn() { updateAttackAndReturn(); }
 
 void Fish::updateReturn() {
     updateMove(m_lastPatrolPos, m_patrolSpeed, m_patrolRotSpeed);
-    if (Zelkor::MathHelper::isIn(m_lastPatrolPos, getHeadPosition(), m_biteDistance)) setStateCase(eState::Patrol);
+    if (Zelkor::MathHelper::isIn(m_lastPatrolPos, getHeadPosition(), m_biteDistance) || hookAboveWater()) {
+        setStateCase(eState::Patrol);
+        return;
+    }
+    const FishHook* hook = m_target.get();
+    if (hook && Zelkor::MathHelper::isIn(hook->position(), transform().position(), m_searchDistance) &&
+        User::instance().userStatus().curBaitHp() > 0)
+        setStateCase(eState::Follow);
 }
 
-bool Fish::canFollow() const { return false; }
+bool Fish::canFollow() const {
+    const FishHook* hook = m_target.get();
+    if (!hook) return false;
+    const engine::Vector3 hookPos = hook->position();
+    const engine::Vector3 own = transform().position();
+    return Zelkor::MathHelper::isIn(engine::Vector3(hookPos.x, hookPos.y, 0.0f), engine::Vector3(own.x, own.y, 0.0f),
+                                    m_searchDistance) &&
+           hookPos.y < 0.0f;
+}
 
 void Fish::reserveRespawn() {
-    // Needs the play scene's sea map (GameSceneManager) and the scheduler, not on main yet.
+    // Re-parenting to the play scene's sea map needs PlayScene, not on main yet.
+    transform().setPosition(m_lifeAreaPoint);
+    setStateCase(eState::None);
+    sceneObject().setActive(false);
+    engine::Ref<GameSchedulerManager> scheduler = GameSchedulerManager::instance();
+    if (!scheduler) return;
+    // The work finds the fish again by uid in whatever sea map is loaded when it fires.
+    scheduler->CreateScheduler(eScheduler::RespawnFish, m_uid, engine::WallClock::now(),
+                               engine::TimeSpan::fromSeconds(m_respawnTime),
+                               [](int32_t uid) {
+                                   engine::Ref<FishingFieldMap> map = FishingFieldMap::current();
+                                   if (!map) return;
+                                   if (engine::Ref<Fish> fish = map->getFish(uid)) fish->respawn();
+                               },
+                               false);
 }
 
 void Fish::respawn() {
+    // Only while the play scene is current (PlayScene is not on main yet): the map found by
+    // the caller is that scene's.
     transform().setPosition(m_lifeAreaPoint);
     sceneObject().setActive(true);
     setStateCase(eState::Patrol);
@@ -263,7 +381,7 @@ void Fish::Dispose(bool disposing) {
 }
 
 void Fish::pushPool() {
-    // GamePoolManager (the game's pools) is not on main yet.
+    if (engine::Ref<GamePoolManager> pools = GamePoolManager::instance()) pools->push(engine::Ref<Zelkor::BasePool>(this));
 }
 
 }  // namespace tidewake

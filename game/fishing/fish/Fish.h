@@ -5,6 +5,7 @@
 // its respawn time through the wall-clock scheduler. In the aquarium it only patrols.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/Skeleton.h"
@@ -40,6 +41,8 @@ public:
     };
     // What a fish does when its head reaches a bait with hit points left.
     enum class eBiteDecision : int32_t { Attack, EatBySize, EatByPower, Bite };
+    // Rising texts of the fish are of kind Fishing.
+    static constexpr int32_t kFishingText = 0;
     // Draws of one patrol point before the area counts as unable to give one.
     static constexpr int32_t kMaxPatrolDraws = 64;
 
@@ -125,6 +128,12 @@ private:
     void updateMove(engine::Vector3 targetPos, float speed, float rotSpeed);
     bool isSeaFish() const { return m_eCreateType == eCreateType::None; }
     void showQuestionEffect();
+    // Takes a mark from that pool and puts it on the head; nothing when the pool gives none.
+    void showMark(std::string_view poolName);
+    // The bait is eaten: the cast fails with that text.
+    void failCast(int32_t stringId, const Zelkor::Args& args);
+    bool hookAboveWater() const;
+    static void playSound(int32_t resId);
 
     void updatePatrol();
     void beginFollow(const Zelkor::Args& args);

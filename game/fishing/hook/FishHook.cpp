@@ -20,6 +20,7 @@
 #include "game/shell/pool/ePool.h"
 #include "game/shell/resource/eResource.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/fishing/fish/Fish.h"
 #include "game/fishing/rig/Crew.h"
 
 namespace tidewake {
@@ -311,6 +312,8 @@ void FishHook::hangBody(engine::Transform& fish, engine::Vector3 headPosition) {
     fish.setPosition(fish.position() + (hanged->position() - headPosition));
     fish.setParent(hanged, true);
 }
+
+void FishHook::hang(Fish& fish) { hangBody(fish.transform(), fish.getHeadPosition()); }
 
 // --- bait and effects ---
 

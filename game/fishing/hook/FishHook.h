@@ -30,6 +30,7 @@
 namespace tidewake {
 
 class Crew;
+class Fish;
 
 class FishHook : public Zelkor::DisposableBehaviour {
 public:
@@ -74,6 +75,11 @@ public:
     void reeling(float speed);
     // Hangs a caught fish (its transform and its head's world position) on the hanging dummy.
     void hangBody(engine::Transform& fish, engine::Vector3 headPosition);
+    // Hangs a biting fish: hangBody with its transform and head.
+    void hang(Fish& fish);
+    // The caught fish, or empty; set by the fish that bites.
+    engine::Ref<Fish> hangedFish() const { return m_hangedFish; }
+    void setHangedFish(engine::Ref<Fish> fish) { m_hangedFish = fish; }
 
     void setWaterTrailEmmision(float value);
     void setEnableBaitMesh(bool enable);
@@ -124,6 +130,7 @@ private:
     float m_reelSpeed = 0.0f;
     bool m_canSink = false;
     bool m_isHide = false;
+    engine::Ref<Fish> m_hangedFish;
     float m_distance = 0.0f;
     engine::RoutineHandle m_flyRoutine;
     engine::RoutineHandle m_hideRoutine;

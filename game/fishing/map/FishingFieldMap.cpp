@@ -3,8 +3,22 @@
 #include "engine/render/Camera.h"
 #include "framework/console/Console.h"
 #include "framework/math/SystemRandom.h"
+#include "game/data/user/User.h"
+#include "game/shell/scheduler/GameSchedulerManager.h"
 
 namespace tidewake {
+
+namespace {
+bool hasWork(eScheduler kind, int32_t uid) {
+    engine::Ref<GameSchedulerManager> scheduler = GameSchedulerManager::instance();
+    return scheduler && scheduler->GetScheduleWork(kind, uid) != nullptr;
+}
+}  // namespace
+
+engine::Ref<FishingFieldMap> FishingFieldMap::current() {
+    // PlayScene (its map manager) is not on main yet.
+    return {};
+}
 
 void FishingFieldMap::initialize() {
     FieldMap::initialize();
@@ -27,8 +41,7 @@ void FishingFieldMap::initializeFish() {
         fish->transform().setRotation(engine::Quaternion::identity());
         fish->initialize(createData);
         fish->sceneObject().setActive(false);
-        // A fish whose respawn is pending stays in None (the scheduler is not on main yet).
-        fish->setStateCase(Fish::eState::Patrol);
+        if (!hasWork(eScheduler::RespawnFish, fish->uid())) fish->setStateCase(Fish::eState::Patrol);
         m_fishes.emplace(fish->uid(), fish);
         m_cullFishes.push_back(fish);
     }
@@ -50,7 +63,7 @@ void FishingFieldMap::initializeChest() {
             const int32_t c = Zelkor::SystemRandom::range(-5, 5);
             root->setEulerAngles(engine::Vector3(static_cast<float>(a), static_cast<float>(b), static_cast<float>(c)));
         }
-        // A chest whose respawn is pending starts hidden (the scheduler is not on main yet).
+        if (hasWork(eScheduler::RespawnChest, chest->uid())) chest->sceneObject().setActive(false);
         m_chests.emplace(chest->uid(), chest);
     }
 }
@@ -79,8 +92,7 @@ void FishingFieldMap::cullFish(const engine::CullingGroupEvent& ev) {
         fish->sceneObject().setActive(true);
         return;
     }
-    // A baited hook within reach wakes the fish up (UserStatus is not on main yet).
-    if (fish->canFollow()) {
+    if (User::instance().userStatus().curBaitHp() > 0 && fish->canFollow()) {
         fish->sceneObject().setActive(true);
         fish->setStateCase(Fish::eState::Follow);
     }

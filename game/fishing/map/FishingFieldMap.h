@@ -22,6 +22,9 @@ public:
     // Radius of each fish's visibility sphere.
     static constexpr float kCullRadius = 2.0f;
 
+    // The sea map of the play scene while "Play" is current, else empty.
+    static engine::Ref<FishingFieldMap> current();
+
     // Fish, chests, then the visibility spheres.
     void initialize() override;
     // Updates every shown fish and moves its sphere along.

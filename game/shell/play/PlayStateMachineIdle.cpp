@@ -1,6 +1,12 @@
 #include "game/shell/play/PlayStateMachineIdle.h"
 
 #include "framework/console/Console.h"
+#include "game/data/user/User.h"
+#include "game/fishing/hook/FishHook.h"
+#include "game/fishing/rig/Player.h"
+#include "game/fishing/state/FishingStateMachine.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgSetCameraState.h"
 #include "game/shell/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayScene.h"
@@ -11,12 +17,21 @@ void PlayStateMachineIdle::begin(const Zelkor::Args& args) {
     PlayStateMachineCase::begin(args);
     Zelkor::Console::trace("PlayState : Idle");
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
-    if (scenes && scenes->prevSceneName() == eScene::Aquarium) {
-        // The boat goes back to UserInfo's stored x, its hook trail off while it moves, and
-        // MsgSetCameraState(None) follows, once the rig and the camera are on main.
+    FishingManager* fishing = m_playScene->fishingMgr().get();
+    Player* player = fishing ? fishing->player().get() : nullptr;
+    if (scenes && scenes->prevSceneName() == eScene::Aquarium && player) {
+        // The trail would draw the jump back to the stored x.
+        FishHook* hook = player->fishHook().get();
+        if (hook) hook->setActiveHookTrail(false);
+        engine::Vector3 position = player->position();
+        position.x = User::instance().userInfo().curPlayerPosX();
+        player->setPosition(position);
+        if (hook) hook->setActiveHookTrail(true);
+        GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::None, player->defaultCameraDummy());
     }
-    // MsgUISetActiveMainPanel(true, true), MsgUIShowAreaTitleByPortAreaTrigger,
-    // TutorialManager::runTutorial(1, false) and fishing state Idle come here as they land.
+    // MsgUISetActiveMainPanel(true, true), MsgUIShowAreaTitleByPortAreaTrigger and
+    // TutorialManager::runTutorial(1, false) come here as the HUD and the tutorials land.
+    if (fishing) fishing->setStateCase(FishingStateMachine::eCase::Idle);
 }
 
 }  // namespace tidewake

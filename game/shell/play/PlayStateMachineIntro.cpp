@@ -8,7 +8,10 @@
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/MapTable.h"
+#include "game/fishing/state/FishingStateMachine.h"
 #include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgSetCameraState.h"
 #include "game/shell/resource/eResource.h"
 #include "game/shell/scene/PlayScene.h"
 #include "game/shell/scene/UserMapId.h"
@@ -25,9 +28,10 @@ void PlayStateMachineIntro::begin(const Zelkor::Args& args) {
         if (mapRow) sound->play(mapRow->bgmResId(), SoundType::Bgm, 0.0f, 0.0f, true, 3);
         sound->play(eResource::SeSeaWave, SoundType::SE, 0.0f, 0.0f, true, 3);
     }
-    // Fishing state Intro (FishingManager::setStateCase) comes here once it lands.
+    if (FishingManager* fishing = m_playScene->fishingMgr().get()) fishing->setStateCase(FishingStateMachine::eCase::Intro);
     if (DayController* day = m_playScene->dayController().get()) day->setPause(false);
-    // Camera state None on the title view (CameraController::setStateCase) once it lands.
+    if (CameraController* controller = m_playScene->cameraController().get())
+        controller->setStateCase(CameraController::eCamera::None, m_playScene->titleCameraDummy());
     if (UIPlayScene* ui = m_playScene->getUI<UIPlayScene>().get()) ui->setActiveTitle(true);
 
     engine::Camera* camera = engine::Camera::main().get();
@@ -37,8 +41,8 @@ void PlayStateMachineIntro::begin(const Zelkor::Args& args) {
     }
     engine::Transform& cameraTransform = camera->transform();
     engine::Tweens::kill(cameraTransform);
-    // Down to the boat's camera target; until the rig is in the scene the camera holds its
-    // height and the move only keeps its time.
+    // Down to the boat's camera target; without a rig the camera holds its height and the move
+    // only keeps its time.
     engine::Ref<engine::Transform> target = m_playScene->playerCameraTarget();
     const engine::Vector3 from = cameraTransform.position();
     const float endY = target ? target->position().y : from.y;
@@ -47,8 +51,10 @@ void PlayStateMachineIntro::begin(const Zelkor::Args& args) {
         .setEase(engine::Ease::InOutQuad)
         .setDelay(MoveDelay)
         .onComplete([scene] {
-            if (PlayScene* play = scene.get()) play->setStateCase(PlayStateMachine::eCase::Idle);
-            // MsgSetCameraState(Idle, the player's default camera target) once the camera lands.
+            PlayScene* play = scene.get();
+            if (!play) return;
+            play->setStateCase(PlayStateMachine::eCase::Idle);
+            GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::Idle, play->playerCameraTarget());
         });
 }
 

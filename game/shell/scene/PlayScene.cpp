@@ -8,6 +8,17 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/MapTable.h"
 #include "game/data/user/User.h"
+#include "game/fishing/rig/Player.h"
+#include "game/fishing/state/FishingStateMachine.h"
+#include "engine/device/Application.h"
+#include "game/data/text/StringHelper.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgYesNoMessageWindow.h"
+#include "game/shell/names/eTag.h"
+#include "game/shell/names/eWindow.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/shell/window/UIGameWindow.h"
+#include "game/shell/window/UIGameWindowCreateData.h"
 #include "game/shell/names/eScene.h"
 #include "game/shell/pool/GamePoolManager.h"
 #include "game/shell/scene/GameSceneManager.h"
@@ -16,9 +27,14 @@
 
 namespace tidewake {
 
+namespace {
+constexpr int32_t kMsgAskQuit = 2156;
+}
+
 PlayScene::PlayScene() : m_stateMachine(std::make_unique<PlayStateMachine>()) {}
 
 void PlayScene::onAwake() {
+    Zelkor::Console::assert_(m_fishingMgr.isValid(), "m_fishingMgr is null");
     Zelkor::Console::assert_(m_cameraController.isValid(), "m_cameraController is null");
     Zelkor::Console::assert_(m_daycontroller.isValid(), "m_daycontroller is null");
     Zelkor::Console::assert_(m_mapMgr.isValid(), "m_mapMgr is null");
@@ -31,10 +47,10 @@ void PlayScene::initialize() {
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     const auto* block = scenes ? dynamic_cast<const PlayLoadSceneData*>(scenes->loadData().get()) : nullptr;
     const bool isReLoad = block && block->isReLoad;
-    // GameUIManager::initialize(eTag::RootCanvas) comes here once the window layer is on main.
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->initialize(std::string(eTag::RootCanvas));
     const int32_t mapId = UserMapId::current();
     if (CameraController* camera = m_cameraController.get()) camera->initialize();
-    // FishingManager::initialize() comes here once it is on main.
+    if (FishingManager* fishing = m_fishingMgr.get()) fishing->initialize();
     if (MapManager* map = m_mapMgr.get()) map->setMap(mapId);
     if (DayController* day = m_daycontroller.get()) day->initialize(mapId);
     m_stateMachine->addCases(*this);
@@ -53,7 +69,7 @@ void PlayScene::initialize() {
     } else {
         if (DayController* day = m_daycontroller.get()) day->setDayEvaluate(mapDay);
         info.setCurDayEvaluate(mapDay);
-        // MsgResetHookEffect is posted here once the hook is on main.
+        // MsgResetHookEffect is posted here once that message is on main.
         setStateCase(info.isShowCartoon() ? PlayStateMachine::eCase::Intro : PlayStateMachine::eCase::Cartoon);
     }
 }
@@ -61,13 +77,13 @@ void PlayScene::initialize() {
 void PlayScene::update() {
     GameScene::update();
     m_stateMachine->update();
-    // FishingManager::update() comes here once it lands.
+    if (FishingManager* fishing = m_fishingMgr.get()) fishing->update();
     if (MapManager* map = m_mapMgr.get()) map->update();
     updateBackKey();
 }
 
 void PlayScene::onFixedUpdate() {
-    // FishingManager::fixedUpdate() comes here once it lands.
+    if (FishingManager* fishing = m_fishingMgr.get()) fishing->fixedUpdate();
 }
 
 void PlayScene::onLateUpdate() {
@@ -79,17 +95,38 @@ void PlayScene::updateBackKey() {
     if (!engine::Input::getKeyUp(engine::BackKey)) return;
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     if (scenes && scenes->isLoading()) return;
-    // TutorialManager::isRunning and the open game window (GameUIManager::getLastWindow) are
-    // consulted here once they land; the quit question (text 2156) needs the message window.
+    // TutorialManager::isRunning is consulted here once the tutorials land.
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (windows) {
+        if (engine::Ref<UIGameWindow> window = windows->getLastWindow<UIGameWindow>()) {
+            if (!window->isWindowTwenning() && !window->useBlockEscapeKey()) window->onClose();
+            return;
+        }
+    }
     if (getCurStateCase() != PlayStateMachine::eCase::Idle) return;
+    FishingManager* fishing = m_fishingMgr.get();
+    if (fishing && fishing->getCurStateCase() != static_cast<int32_t>(FishingStateMachine::eCase::Idle))
+        engine::Time::setTimeScale(0.0f);
+    auto resume = [] { engine::Time::setTimeScale(1.0f); };
+    GameMsgManager::post<MsgYesNoMessageWindow>(StringHelper::get(kMsgAskQuit), [] { engine::Application::quit(); },
+                                                resume, resume, false, false, 0, 0.0f);
 }
 
 void PlayScene::onApplicationPause(bool pause) { openPauseWindow(pause); }
 
 void PlayScene::openPauseWindow(bool pause) {
     if (!pause) return;
-    // Only while fishing casts or reels (FishingManager) and neither the pause nor the options
-    // window is open (GameUIManager::isOpenedByPath): time scale 0 and openPauseWindow.
+    FishingManager* fishing = m_fishingMgr.get();
+    if (!fishing) return;
+    const auto state = static_cast<FishingStateMachine::eCase>(fishing->getCurStateCase());
+    if (state != FishingStateMachine::eCase::Casting && state != FishingStateMachine::eCase::Reeling) return;
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (!windows) return;
+    if (windows->isOpenedByPath(std::string(eWindow::PauseWindow)) ||
+        windows->isOpenedByPath(std::string(eWindow::OptionWindow)))
+        return;
+    engine::Time::setTimeScale(0.0f);
+    windows->openPauseWindow(std::make_shared<UIGameWindowCreateData>());
 }
 
 void PlayScene::Dispose(bool disposing) {
@@ -97,6 +134,12 @@ void PlayScene::Dispose(bool disposing) {
         if (engine::Ref<GamePoolManager> pools = GamePoolManager::instance()) pools->Dispose();
     }
     GameScene::Dispose(disposing);
+}
+
+engine::Ref<engine::Transform> PlayScene::playerCameraTarget() const {
+    FishingManager* fishing = m_fishingMgr.get();
+    Player* player = fishing ? fishing->player().get() : nullptr;
+    return player ? player->defaultCameraDummy() : engine::Ref<engine::Transform>();
 }
 
 PlayStateMachine::eCase PlayScene::getCurStateCase() const {

@@ -11,6 +11,7 @@
 #include "framework/core/Args.h"
 #include "game/fishing/camera/CameraController.h"
 #include "game/fishing/day/DayController.h"
+#include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/map/MapManager.h"
 #include "game/shell/play/PlayStateMachine.h"
 #include "game/shell/scene/GameScene.h"
@@ -24,18 +25,19 @@ public:
     PlayScene();
 
     // Authored.
+    engine::Ref<FishingManager> m_fishingMgr;
     engine::Ref<MapManager> m_mapMgr;
     engine::Ref<CameraController> m_cameraController;
     engine::Ref<DayController> m_daycontroller;
     engine::Ref<engine::Transform> m_titleCameraDummy;
 
+    engine::Ref<FishingManager> fishingMgr() const { return m_fishingMgr; }
     engine::Ref<MapManager> mapMgr() const { return m_mapMgr; }
     engine::Ref<CameraController> cameraController() const { return m_cameraController; }
     engine::Ref<DayController> dayController() const { return m_daycontroller; }
     engine::Ref<engine::Transform> titleCameraDummy() const { return m_titleCameraDummy; }
-    // Where the intro's camera move ends: the rig's default camera target once the rig is in the
-    // scene; empty until then.
-    engine::Ref<engine::Transform> playerCameraTarget() const { return {}; }
+    // Where the intro's camera move ends: the rig's default camera target; empty without a rig.
+    engine::Ref<engine::Transform> playerCameraTarget() const;
 
     PlayStateMachine::eCase getCurStateCase() const;
     PlayStateMachine::eCase getOldStateCase() const;

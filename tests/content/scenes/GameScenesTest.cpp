@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
+#include "game/fishing/rig/Player.h"
+#include "game/fishing/state/FishingStateMachine.h"
 #include "game/shell/loading/GameSceneUILoading.h"
 #include "game/shell/scene/AquariumLoadSceneData.h"
 #include "game/shell/scene/AquariumScene.h"
@@ -81,6 +84,10 @@ TEST_F(GameScenesTest, AStartAfterTheCartoonWasSeenGoesToIntroThenIdle) {
     frames(7 * 60 + 20);
     EXPECT_TRUE(inPlayState(PlayStateMachine::eCase::Intro));
     ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Idle); }, 1.0f));
+    // The camera came down to the boat's camera target.
+    engine::Ref<engine::Transform> target = playScene()->playerCameraTarget();
+    ASSERT_TRUE(target);
+    EXPECT_NEAR(engine::Camera::main()->transform().position().y, target->position().y, 0.05f);
 }
 
 class GameScenesInPlayTest : public StartUpFixture {
@@ -97,6 +104,7 @@ protected:
 TEST_F(GameScenesInPlayTest, TheAquariumRoundTripKeepsTheDayAndGoesStraightToIdle) {
     tidewake::UserInfo& info = tidewake::User::instance().userInfo();
     info.setCurDayEvaluate(0.3f);
+    info.setCurPlayerPosX(12.5f);  // stored as the player left for the aquarium
     auto block = std::make_shared<tidewake::AquariumLoadSceneData>();
     block->aquariumId = 1;
     tidewake::SceneLoads::loadBehindOverlay("Aquarium", block);
@@ -116,6 +124,9 @@ TEST_F(GameScenesInPlayTest, TheAquariumRoundTripKeepsTheDayAndGoesStraightToIdl
     frames(1);
     EXPECT_NEAR(playScene()->dayController()->dayEvaluate(), 0.3f, 0.01f);
     EXPECT_FLOAT_EQ(info.curDayEvaluate(), 0.3f);
+    ASSERT_TRUE(playScene()->fishingMgr());
+    EXPECT_FLOAT_EQ(playScene()->fishingMgr()->player()->position().x, 12.5f);
+    EXPECT_EQ(playScene()->fishingMgr()->getCurStateCase(), static_cast<int32_t>(tidewake::FishingStateMachine::eCase::Idle));
 }
 
 TEST_F(GameScenesInPlayTest, AReloadThroughLoadDataEndsInIdleAndStaysLoadingAcrossBothHops) {

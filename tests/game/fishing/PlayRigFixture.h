@@ -10,6 +10,7 @@
 #include "game/data/user/User.h"
 #include "game/fishing/camera/CameraController.h"
 #include "game/fishing/manager/FishingManager.h"
+#include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/pool/GamePoolManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "tests/game/fishing/FishingTest.h"
@@ -25,6 +26,7 @@ protected:
         sound->initialize();
         pools = engine::instantiate(std::string_view("Manager/GamePoolManager"))->getComponent<tidewake::GamePoolManager>();
         pools->initialize();
+        tidewake::GameMsgManager::instance()->initialize();
         tidewake::User::instance().initialize();
         status().calculate();
         camera = engine::instantiate(tidewake::content::kPlayCameraPath)->getComponent<tidewake::CameraController>();

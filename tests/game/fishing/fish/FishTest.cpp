@@ -7,6 +7,8 @@
 #include "content/fishing/FishBuilder.h"
 #include "engine/core/World.h"
 #include "engine/resources/Templates.h"
+#include "game/data/user/User.h"
+#include "game/fishing/hook/FishHook.h"
 #include "tests/game/fishing/FishingTest.h"
 
 namespace tidewake {
@@ -155,6 +157,122 @@ TEST_F(FishTest, ReturnPointLiesBeyondThePatrolTargetAwayFromTheFish) {
 TEST_F(FishTest, MissingRowFailsTheSetUp) {
     engine::Ref<Fish> f = fish(Vector3(0.0f, -2.0f, 0.0f), eSizeType::Small, 999);
     EXPECT_FALSE(f->initialize({}));
+}
+
+}  // namespace
+}  // namespace tidewake
+
+namespace tidewake {
+namespace {
+
+// Fish meeting a baited hook: the player's state from the tables, a bare hook placed by hand.
+class FishFollowTest : public FishTest {
+protected:
+    void SetUp() override {
+        FishTest::SetUp();
+        User::instance().initialize();
+        status().calculate();
+        hook = makeObject("Hook")->addComponent<FishHook>();
+        hook->transform().setPosition(Vector3(10.0f, -2.0f, 0.0f));
+    }
+    static UserStatus& status() { return User::instance().userStatus(); }
+    static UserInfo& info() { return User::instance().userInfo(); }
+    // A fish a little left of the hook, set up with it and patrolling.
+    engine::Ref<Fish> near(eSizeType size, int32_t tableId) {
+        engine::Ref<Fish> f = fish(Vector3(8.8f, -2.0f, 0.0f), size, tableId);
+        FishCreateData data;
+        data.target = hook;
+        f->initialize(data);
+        f->transform().setPosition(Vector3(8.8f, -2.0f, 0.0f));
+        f->setStateCase(Fish::eState::Patrol);
+        return f;
+    }
+    // Runs the fish until it leaves Follow (or 10 s pass).
+    void swim(engine::Ref<Fish> f) {
+        for (int i = 0; i < 600; ++i) {
+            frames(1);
+            f->update();
+            if (f->getCurStateCase() != Fish::eState::Follow && f->getCurStateCase() != Fish::eState::Patrol) return;
+        }
+    }
+    engine::Ref<FishHook> hook;
+};
+
+TEST_F(FishFollowTest, ThreeFishOnABaitOfThreeHitPointsAttackAttackThenDecide) {
+    ASSERT_EQ(status().curBaitHp(), 3);
+    status().setCheatPower(100.0f);
+    engine::Ref<Fish> first = near(eSizeType::Small, 1);
+    first->update();
+    EXPECT_EQ(first->getCurStateCase(), Fish::eState::Follow) << "a baited hook in reach is noticed at once";
+    swim(first);
+    EXPECT_EQ(first->getCurStateCase(), Fish::eState::AttackAndReturn);
+    EXPECT_EQ(status().curBaitHp(), 2);
+    EXPECT_TRUE(info().fishingFailed) << "an attack counts as a failure until the next cast";
+
+    engine::Ref<Fish> second = near(eSizeType::Small, 2);
+    swim(second);
+    EXPECT_EQ(second->getCurStateCase(), Fish::eState::AttackAndReturn);
+    EXPECT_EQ(status().curBaitHp(), 1);
+
+    engine::Ref<Fish> third = near(eSizeType::Small, 3);
+    swim(third);
+    EXPECT_EQ(third->getCurStateCase(), Fish::eState::Bite);
+    EXPECT_EQ(status().curBaitHp(), 0);
+
+    // The swimmers go back to patrolling beyond their targets.
+    for (int i = 0; i < 60 * 20 && first->getCurStateCase() != Fish::eState::Patrol; ++i) {
+        frames(1);
+        first->update();
+    }
+    EXPECT_EQ(first->getCurStateCase(), Fish::eState::Patrol);
+    first->update();
+    EXPECT_EQ(first->getCurStateCase(), Fish::eState::Patrol) << "a bait without hit points is not followed";
+}
+
+TEST_F(FishFollowTest, LastHitPointEatenByABigFishOrATooStrongOne) {
+    status().resetBaitHp();
+    status().setDamage();
+    status().setDamage();
+    ASSERT_EQ(status().curBaitHp(), 1);
+    status().setCheatPower(100.0f);
+    engine::Ref<Fish> big = near(eSizeType::Big, 13);  // Big against no bait: 0 + 1 < 3
+    swim(big);
+    EXPECT_EQ(big->getCurStateCase(), Fish::eState::EatAndReturn);
+    EXPECT_EQ(status().curBaitHp(), 0);
+    EXPECT_TRUE(info().fishingFailed);
+    EXPECT_FALSE(info().fishingFailedByPower);
+
+    status().resetBaitHp();
+    status().setDamage();
+    status().setDamage();
+    status().setCheatPower(4.0f);
+    engine::Ref<Fish> weak = near(eSizeType::Small, 1);  // power 5 against 4
+    swim(weak);
+    EXPECT_EQ(weak->getCurStateCase(), Fish::eState::EatAndReturn);
+    EXPECT_TRUE(info().fishingFailedByPower);
+    EXPECT_EQ(info().fishingFailedCountByPower, 1);
+}
+
+TEST_F(FishFollowTest, HiddenOrGuardedBaitOnlyPuzzlesTheFish) {
+    hook->setExecuteHide(true, 30.0f);
+    engine::Ref<Fish> f = near(eSizeType::Small, 1);
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        f->update();
+    }
+    EXPECT_EQ(f->getCurStateCase(), Fish::eState::Patrol) << "the question mark shows, the fish does not follow";
+    hook->setExecuteHide(false, 0.0f);
+    f->transform().setPosition(Vector3(9.0f, -2.0f, 0.0f));
+    f->update();
+    EXPECT_EQ(f->getCurStateCase(), Fish::eState::Follow);
+}
+
+TEST_F(FishFollowTest, HookAboveTheWaterIsNotFollowed) {
+    hook->transform().setPosition(Vector3(9.0f, 0.5f, 0.0f));
+    engine::Ref<Fish> f = near(eSizeType::Small, 1);
+    EXPECT_FALSE(f->canFollow());
+    f->update();
+    EXPECT_EQ(f->getCurStateCase(), Fish::eState::Patrol);
 }
 
 }  // namespace

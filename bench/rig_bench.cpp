@@ -1,0 +1,167 @@
+// The play rig at a 60 Hz frame: the fishing manager's update (the state, sailing, the hook and
+// one rope step), the line's second rope step in the late phase and the camera's follow, while
+// idle and through whole casts; and the fishing line's verlet step beside Box2D's rope at the
+// same particle and iteration counts (20 particles, 60 passes).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "content/ContentParts.h"
+#include "content/ContentRegistry.h"
+#include "content/fishing/RigTemplates.h"
+#include "engine/core/Player.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Templates.h"
+#include "framework/console/Console.h"
+#include "framework/verlet/DistanceConstraint.h"
+#include "framework/verlet/PinConstraint.h"
+#include "framework/verlet/Verlet.h"
+#include "game/data/save/GameConstants.h"
+#include "game/data/settings/GameSettings.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/user/User.h"
+#include "game/fishing/camera/CameraController.h"
+#include "game/fishing/manager/FishingManager.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/fishing/state/FishingStateMachineControlPower.h"
+#include "game/fishing/state/FishingStateMachineIdle.h"
+#include "game/shell/pool/GamePoolManager.h"
+#include "game/shell/sound/SoundManager.h"
+#include "tests/support/EngineReset.h"
+
+#ifdef TIDEWAKE_HAS_BOX2D
+#include <box2d/b2_rope.h>
+#endif
+
+namespace {
+
+using eCase = tidewake::FishingStateMachine::eCase;
+
+constexpr int kParticles = 20;
+constexpr int kIterations = Zelkor::Verlet::RelaxPasses;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The play scene's fishing objects on a new player's gear, stepped as the play scene does.
+struct PlayRig {
+    std::unique_ptr<engine::Player> player;
+    engine::Ref<tidewake::CameraController> camera;
+    engine::Ref<tidewake::FishingManager> fishing;
+
+    PlayRig() {
+        testing_support::resetEngine();
+        Zelkor::Console::active = false;  // the states' traces would drown the report
+        player = std::make_unique<engine::Player>();
+        player->setFrameTime(kFrame);
+        engine::Resources::setRoot(TIDEWAKE_SOURCE_DIR "/content/Resources");
+        tidewake::GameConstants::setCrypto("", "");  // the plain table sources
+        tidewake::GameSettings::reset();
+        tidewake::GameTableManager::instance().initialize(nullptr);
+        if (!engine::Templates::contains(tidewake::content::kFishingPath)) tidewake::content::registerAll();
+        tidewake::content::registerFishingShaders();
+        tidewake::content::registerRigShaders();
+        engine::instantiate(std::string_view("Manager/ResourceManager"));
+        engine::instantiate(std::string_view("Manager/SoundManager"))->getComponent<tidewake::SoundManager>()->initialize();
+        engine::instantiate(std::string_view("Manager/GamePoolManager"))->getComponent<tidewake::GamePoolManager>()->initialize();
+        tidewake::GameMsgManager::instance()->initialize();
+        tidewake::User::instance().initialize();
+        tidewake::User::instance().userStatus().calculate();
+        camera = engine::instantiate(tidewake::content::kPlayCameraPath)->getComponent<tidewake::CameraController>();
+        camera->initialize();
+        fishing = engine::instantiate(tidewake::content::kFishingPath)->getComponent<tidewake::FishingManager>();
+        fishing->initialize();
+        fishing->setStateCase(eCase::Idle);
+    }
+    ~PlayRig() { testing_support::resetEngine(); }
+
+    void frame() {
+        player->step(kFrame);
+        fishing->update();
+        camera->lateUpdate();
+    }
+    template <class State>
+    State* current() {
+        return dynamic_cast<State*>(fishing->stateMachine().curCase());
+    }
+};
+
+void BM_PlayRigFrameIdle(benchmark::State& state) {
+    PlayRig rig;
+    for (auto _ : state) rig.frame();
+    benchmark::DoNotOptimize(rig.fishing->player()->position());
+}
+BENCHMARK(BM_PlayRigFrameIdle);
+
+// Press, release at half power, wind-up, flight and landing, then back to Idle; repeated.
+void BM_PlayRigFrameCasting(benchmark::State& state) {
+    PlayRig rig;
+    int64_t casts = 0;
+    for (auto _ : state) {
+        if (auto* idle = rig.current<tidewake::FishingStateMachineIdle>()) {
+            idle->pressFishingButton();
+        } else if (auto* power = rig.current<tidewake::FishingStateMachineControlPower>()) {
+            power->release(0.5f);
+        } else if (rig.fishing->getCurStateCase() == static_cast<int32_t>(eCase::Reeling)) {
+            rig.fishing->setStateCase(eCase::Idle);
+            rig.fishing->player()->fishHook()->setStateCase(tidewake::FishHook::eState::Idle);
+            ++casts;
+        }
+        rig.frame();
+    }
+    state.counters["casts"] = static_cast<double>(casts);
+}
+BENCHMARK(BM_PlayRigFrameCasting);
+
+// The fishing line's rope as the game builds it, from rod tip to a hook 1.5 units below.
+void BM_FishLineVerletStep(benchmark::State& state) {
+    const auto& line = tidewake::GameSettings::Fishing::FishingLine{};
+    Zelkor::Verlet verlet;
+    Zelkor::VerletParticlePtr previous;
+    for (int i = 0; i < kParticles; ++i) {
+        auto p = std::make_shared<Zelkor::VerletParticle>(
+            engine::Vector3(0.0f, 0.0f, -line.particleInterval * static_cast<float>(i)));
+        verlet.particles.push_back(p);
+        if (previous)
+            verlet.constraints.push_back(std::make_shared<Zelkor::DistanceConstraint>(p, previous, line.stiffness));
+        else
+            verlet.constraints.push_back(std::make_shared<Zelkor::PinConstraint>(p));
+        previous = p;
+    }
+    verlet.constraints.push_back(std::make_shared<Zelkor::PinConstraint>(previous, engine::Vector3(0.4f, -1.5f, 0.0f)));
+    verlet.setGravity(line.gravity);
+    verlet.setFriction(line.friction);
+    for (auto _ : state) {
+        verlet.ForceUpdate(kFrame);
+        benchmark::DoNotOptimize(verlet.particles[kParticles / 2]->pos);
+    }
+}
+BENCHMARK(BM_FishLineVerletStep);
+
+#ifdef TIDEWAKE_HAS_BOX2D
+// Box2D's position-based rope over the same span: 20 vertices, the first one pinned (mass 0).
+void BM_Box2DRopeStep(benchmark::State& state) {
+    std::vector<b2Vec2> vertices;
+    std::vector<float> masses;
+    for (int i = 0; i < kParticles; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kParticles - 1);
+        vertices.emplace_back(0.4f * t, -1.5f * t);
+        masses.push_back(i == 0 ? 0.0f : 1.0f);
+    }
+    b2RopeDef def;
+    def.vertices = vertices.data();
+    def.count = kParticles;
+    def.masses = masses.data();
+    def.gravity.Set(0.0f, -0.98f);
+    b2Rope rope;
+    rope.Create(def);
+    const b2Vec2 anchor(0.0f, 0.0f);
+    for (auto _ : state) {
+        rope.Step(kFrame, kIterations, anchor);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Box2DRopeStep);
+#endif
+
+}  // namespace

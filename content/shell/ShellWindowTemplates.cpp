@@ -1,0 +1,148 @@
+// The dialog and toast windows: a full-screen root with the window class and a canvas group,
+// the dimmed catcher behind the body (tap outside), the body, and the screen block in front
+// that swallows input while the window fades.
+
+#include <string>
+
+#include "content/ContentParts.h"
+#include "content/shell/ShellBuild.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/text/UIStringTableApplyer.h"
+#include "game/shell/window/UIGoldToastWindow.h"
+#include "game/shell/window/UIMessageWindow.h"
+#include "game/shell/window/UIPackageToastWindow.h"
+#include "game/shell/window/UIToastWindow.h"
+
+namespace tidewake::content {
+
+namespace {
+
+struct WindowParts {
+    engine::Ref<engine::SceneObject> root;
+    engine::Ref<engine::SceneObject> block;
+    engine::Ref<engine::SceneObject> body;
+    engine::Ref<engine::SceneObject> screenBlock;
+};
+
+// Root, catcher and body; the screen block is added last (finishWindow) to stand in front.
+WindowParts makeWindow(const std::string& name, engine::Vector2 bodySize, const std::string& bodySprite,
+                       float dimAlpha) {
+    WindowParts parts;
+    parts.root = makeStretched(name, {});
+    parts.root->addComponent<engine::CanvasGroup>();
+    parts.block = makeStretched("WindowBlock", parts.root);
+    addImage(parts.block, "ui_dim", engine::Color(0.0f, 0.0f, 0.0f, dimAlpha));
+    parts.block->addComponent<UIWindowBlock>();
+    parts.body = makeRect("Window", parts.root, bodySize);
+    addImage(parts.body, bodySprite);
+    return parts;
+}
+
+template <class W>
+W& finishWindow(WindowParts& parts) {
+    parts.screenBlock = makeStretched("ScreenBlock", parts.root);
+    addImage(parts.screenBlock, "", engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    // Added last: the window wakes with every authored reference set.
+    W& window = *parts.root->addComponent<W>();
+    window.m_screenBlock = parts.screenBlock;
+    window.m_windowBlock = parts.block->getComponent<UIWindowBlock>();
+    window.m_windowTransform = parts.body->getComponent<engine::RectTransform>();
+    return window;
+}
+
+engine::Ref<engine::Button> makeButton(const std::string& name, engine::Ref<engine::SceneObject> parent,
+                                       engine::Vector2 position, engine::Vector2 size, const std::string& sprite,
+                                       int32_t labelId) {
+    engine::Ref<engine::SceneObject> object = makeRect(name, parent, size);
+    object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
+    addImage(object, sprite);
+    engine::Ref<engine::Button> button = object->addComponent<engine::Button>();
+    if (labelId > 0) {
+        engine::Ref<engine::Text> label = makeText("Text", object, size, 30);
+        label->setRaycastTarget(false);
+        label->sceneObject().addComponent<UIStringTableApplyer>()->setStringId(labelId);
+    }
+    return button;
+}
+
+// The dialog: description, Ok, Yes and No along the bottom, close at the top right.
+engine::Ref<engine::SceneObject> makeMessageWindow(const std::string& name) {
+    WindowParts parts = makeWindow(name, {640.0f, 420.0f}, "ui_window_bg", 0.6f);
+    engine::Ref<engine::Text> desc = makeText("Desc", parts.body, {560.0f, 240.0f}, 30);
+    desc->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, 40.0f});
+    desc->setRaycastTarget(false);
+    engine::Ref<engine::Button> close =
+        makeButton("BtnClose", parts.body, {290.0f, 180.0f}, {64.0f, 64.0f}, "ui_button_close", 0);
+    engine::Ref<engine::Button> ok =
+        makeButton("BtnOk", parts.body, {0.0f, -150.0f}, {200.0f, 72.0f}, "ui_button_yellow", 2240);
+    engine::Ref<engine::Button> yes =
+        makeButton("BtnYes", parts.body, {-120.0f, -150.0f}, {200.0f, 72.0f}, "ui_button_yellow", 2241);
+    engine::Ref<engine::Button> no =
+        makeButton("BtnNo", parts.body, {120.0f, -150.0f}, {200.0f, 72.0f}, "ui_button_gray", 2242);
+    UIMessageWindow& window = finishWindow<UIMessageWindow>(parts);
+    window.m_btnClose = close;
+    window.m_btnOk = ok;
+    window.m_btnYes = yes;
+    window.m_btnNo = no;
+    window.m_desc = desc;
+    engine::Ref<UIMessageWindow> self(&window);
+    ok->onClick().addAuthoredListener([self] { if (self) self->onClickYes(); });
+    yes->onClick().addAuthoredListener([self] { if (self) self->onClickYes(); });
+    no->onClick().addAuthoredListener([self] { if (self) self->onClickNo(); });
+    close->onClick().addAuthoredListener([self] { if (self) self->onClose(); });
+    return parts.root;
+}
+
+// A toast: a strip in the upper middle of the screen, the window below left visible.
+template <class W>
+W& makeToastWindow(WindowParts& parts, float closeDelay) {
+    engine::Ref<engine::Text> desc = makeText("Desc", parts.body, {580.0f, 56.0f}, 28);
+    desc->setRaycastTarget(false);
+    W& window = finishWindow<W>(parts);
+    window.m_desc = desc;
+    window.m_closeDelay = closeDelay;
+    return window;
+}
+
+WindowParts makeToastParts(const std::string& name, engine::Vector2 size) {
+    WindowParts parts = makeWindow(name, size, "ui_toast_bg", 0.0f);
+    parts.body->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, 180.0f});
+    return parts;
+}
+
+}  // namespace
+
+void registerShellWindowTemplates() {
+    addTemplate("UI/Window/UIMessageWindow/UIMessageWindow", [] { return makeMessageWindow("UIMessageWindow"); });
+    addTemplate("UI/Window/UIUpdateMessageWindow/UIUpdateMessageWindow",
+                [] { return makeMessageWindow("UIUpdateMessageWindow"); });
+    addTemplate("UI/Window/UIToastWindow/UIToastWindow", [] {
+        WindowParts parts = makeToastParts("UIToastWindow", {640.0f, 72.0f});
+        makeToastWindow<UIToastWindow>(parts, 1.0f);
+        return parts.root;
+    });
+    addTemplate("UI/Window/UIGoldToastWindow/UIGoldToastWindow", [] {
+        WindowParts parts = makeToastParts("UIGoldToastWindow", {640.0f, 120.0f});
+        engine::Ref<engine::SceneObject> icon = makeRect("IconGold", parts.body, {48.0f, 48.0f});
+        icon->getComponent<engine::RectTransform>()->setAnchoredPosition({-60.0f, -28.0f});
+        addImage(icon, "ui_icon_gold")->setRaycastTarget(false);
+        engine::Ref<engine::Text> gold = makeText("TextGold", parts.body, {240.0f, 48.0f}, 32);
+        gold->getComponent<engine::RectTransform>()->setAnchoredPosition({60.0f, -28.0f});
+        gold->setRaycastTarget(false);
+        UIGoldToastWindow& window = makeToastWindow<UIGoldToastWindow>(parts, 1.0f);
+        window.m_desc->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, 24.0f});
+        window.m_textGold = gold;
+        return parts.root;
+    });
+    addTemplate("UI/Window/UIPackageToastWindow/UIPackageToastWindow", [] {
+        // Longer: a package lists several lines.
+        WindowParts parts = makeToastParts("UIPackageToastWindow", {640.0f, 160.0f});
+        UIPackageToastWindow& window = makeToastWindow<UIPackageToastWindow>(parts, 1.5f);
+        window.m_desc->getComponent<engine::RectTransform>()->setSizeDelta({580.0f, 140.0f});
+        return parts.root;
+    });
+}
+
+}  // namespace tidewake::content

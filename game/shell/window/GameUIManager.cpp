@@ -1,0 +1,224 @@
+#include "game/shell/window/GameUIManager.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "game/shell/names/eWindow.h"
+#include "game/shell/services/ADManager.h"
+#include "game/shell/window/UIGoldToastWindow.h"
+#include "game/shell/window/UIMessageWindow.h"
+#include "game/shell/window/UIPackageToastWindow.h"
+#include "game/shell/window/UIToastWindow.h"
+
+namespace tidewake {
+
+namespace {
+
+std::string path(std::string_view windowPath) { return std::string(windowPath); }
+
+}  // namespace
+
+void GameUIManager::openMessageWindow(std::shared_ptr<UIMessageWindowCreateData> createData) {
+    tryOpenWindow<UIMessageWindow>(path(eWindow::MessageWindow), std::move(createData));
+}
+
+void GameUIManager::openUpdateMessageWindow(std::shared_ptr<UIMessageWindowCreateData> createData) {
+    engine::Ref<UIMessageWindow> window =
+        tryOpenWindow<UIMessageWindow>(path(eWindow::UpdateMessageWindow), std::move(createData));
+    if (!window) return;
+    // Above the scene overlay.
+    engine::Ref<engine::SceneObject> loadingCanvas = engine::World::findWithTag("LoadingCanvas");
+    if (!loadingCanvas) return;
+    window->transform().setParent(&loadingCanvas->transform(), false);
+    if (engine::Ref<engine::RectTransform> rect = window->getComponent<engine::RectTransform>()) {
+        rect->setSizeDelta({0.0f, 0.0f});
+        rect->setAnchoredPosition({0.0f, 0.0f});
+    }
+    window->transform().setLocalScale(engine::Vector3::one());
+}
+
+void GameUIManager::openToastWindow(const std::string& desc, Callback closeCallback) {
+    auto createData = std::make_shared<UIToastWindowCreateData>();
+    createData->desc = desc;
+    createData->closeCallback = std::move(closeCallback);
+    createData->lastWindowDeactive = false;
+    tryOpenWindow<UIToastWindow>(path(eWindow::ToastWindow), createData);
+}
+
+void GameUIManager::openGoldToastWindow(const std::string& desc, int64_t gold, Callback closeCallback) {
+    auto createData = std::make_shared<UIGoldToastWindowCreateData>();
+    createData->desc = desc;
+    createData->gold = gold;
+    createData->closeCallback = std::move(closeCallback);
+    createData->lastWindowDeactive = false;
+    tryOpenWindow<UIGoldToastWindow>(path(eWindow::GoldToastWindow), createData);
+}
+
+void GameUIManager::openPackageToastWindow(int32_t rewardPackageId, Callback closeCallback) {
+    auto createData = std::make_shared<UIPackageToastWindowCreateData>();
+    createData->rewardPackageId = rewardPackageId;
+    createData->closeCallback = std::move(closeCallback);
+    createData->lastWindowDeactive = false;
+    tryOpenWindow<UIPackageToastWindow>(path(eWindow::PackageToastWindow), createData);
+}
+
+// The openers below open their windows as game windows until each window's class exists.
+
+void GameUIManager::openFailedWindow(UIGameWindowCreateDataPtr createData) {
+    // UIFailedWindow (catch-result windows) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::FailedlWindow), std::move(createData));
+}
+
+void GameUIManager::openSuccessWindow(UIGameWindowCreateDataPtr createData) {
+    ADManager::ShowCtrl();
+    if (!createData) return;
+    createData->useBlockTouchToClose = false;
+    createData->useBlockEscapeKey = true;
+    // UISuccessWindow (catch-result windows) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::SuccessWindow), std::move(createData));
+}
+
+void GameUIManager::openChestInfoWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return;
+    createData->useBlur = true;
+    // UIChestInfoWindow (chest windows) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::ChestInfoWindow), std::move(createData));
+}
+
+void GameUIManager::openBoxMenuWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return;
+    createData->useBlur = true;
+    createData->isMainWindow = true;
+    // UIBoxMenuWindow (upgrades) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::BoxMenuWindow), std::move(createData));
+}
+
+void GameUIManager::openBookWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return;
+    createData->useBlur = true;
+    createData->isMainWindow = true;
+    // UIBookWindow (book) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::BookWindow), std::move(createData));
+}
+
+void GameUIManager::openOptionWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return;
+    createData->useBlur = true;
+    createData->isMainWindow = true;
+    // UIOptionWindow (system windows) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::OptionWindow), std::move(createData));
+}
+
+void GameUIManager::openFishInfoWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return;
+    createData->lastWindowDeactive = false;
+    // UIFishInfoWindow (hold and sale) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::FishInfoWindow), std::move(createData));
+}
+
+void GameUIManager::openCarryWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return;
+    createData->useBlur = true;
+    createData->isMainWindow = true;
+    // UICarryWindow (hold and sale) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::CarryWindow), std::move(createData));
+}
+
+void GameUIManager::openShopWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return;
+    createData->useBlur = true;
+    createData->isMainWindow = true;
+    // UIShopWindow (shop) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::ShopWindow), std::move(createData));
+}
+
+void GameUIManager::openMapWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return;
+    createData->useBlur = true;
+    createData->isMainWindow = true;
+    // UIMapWindow has no caller and no class yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::MapWindow), std::move(createData));
+}
+
+engine::Ref<UIGameWindow> GameUIManager::openPauseWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return {};
+    createData->useBlockTouchToClose = false;
+    createData->useFade = false;
+    createData->useBlockEscapeKey = true;
+    // UIPauseWindow (buy, chest and pause windows) is not built yet.
+    return tryOpenWindow<UIGameWindow>(path(eWindow::PauseWindow), std::move(createData));
+}
+
+void GameUIManager::openSellWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return;
+    createData->lastWindowDeactive = false;
+    // UISellWindow (hold and sale) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::SellWindow), std::move(createData));
+}
+
+void GameUIManager::openBuyWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return;
+    createData->lastWindowDeactive = false;
+    // UIBuyWindow (buy windows) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::BuyWindow), std::move(createData));
+}
+
+void GameUIManager::openReviewWindow(UIGameWindowCreateDataPtr createData) {
+    // UIReviewWindow (system windows) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::ReviewWindow), std::move(createData));
+}
+
+void GameUIManager::openDailyReserveWindow(int32_t type) {
+    // UIDailyReserveWindow and its record (reserveType = type) are not built yet.
+    (void)type;
+    auto createData = std::make_shared<UIGameWindowCreateData>();
+    createData->useBlockTouchToClose = false;
+    createData->useBlur = true;
+    createData->lastWindowDeactive = false;
+    createData->forceInstantiate = true;
+    createData->useBlockEscapeKey = true;
+    tryOpenWindow<UIGameWindow>(path(eWindow::DailyReserveWindow), createData);
+}
+
+void GameUIManager::openNotEnoughGoldWindow(int64_t notEoughGold) {
+    // UINotEnoughGoldWindow and its record (notEnoughGold = the argument) are not built yet.
+    (void)notEoughGold;
+    auto createData = std::make_shared<UIGameWindowCreateData>();
+    createData->useBlur = false;
+    createData->lastWindowDeactive = false;
+    tryOpenWindow<UIGameWindow>(path(eWindow::NotEnoughGoldWindow), createData);
+}
+
+void GameUIManager::openUpgradeWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return;
+    createData->useBlur = false;
+    createData->lastWindowDeactive = false;
+    // UIUpgradeWindow (catch-result windows) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::UpgradeWindow), std::move(createData));
+}
+
+void GameUIManager::openBaitTipWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return;
+    createData->useBlur = false;
+    createData->lastWindowDeactive = false;
+    // UIBaitTipWindow (catch-result windows) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::BaitTipWindow), std::move(createData));
+}
+
+void GameUIManager::openTutorialSkipWindow(UIGameWindowCreateDataPtr createData) {
+    if (!createData) return;
+    createData->lastWindowDeactive = false;
+    createData->useBlur = false;
+    // UITutorialSkipWindow (tutorials) is not built yet.
+    tryOpenWindow<UIGameWindow>(path(eWindow::TutorialSkipWindow), std::move(createData));
+}
+
+void GameUIManager::openUIChestOpen(eChest type, Callback callback) {
+    // UIChestOpen (UI effects) is not built yet: a copy of "UI/ChestOpen/UIChestOpen" under the
+    // root canvas, initialised with type and callback, comes with it.
+    (void)type;
+    (void)callback;
+}
+
+}  // namespace tidewake
