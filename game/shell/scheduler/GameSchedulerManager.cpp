@@ -1,9 +1,11 @@
 #include "game/shell/scheduler/GameSchedulerManager.h"
 
+#include "game/data/user/User.h"
+
 namespace tidewake {
 
 void GameSchedulerManager::saveShopScheduler() {
-    // UserShopFreeGold::saveData() goes here once the player state has its shop free-gold part.
+    User::instance().userShopFreeGold().saveData();
 }
 
 }  // namespace tidewake

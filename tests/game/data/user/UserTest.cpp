@@ -104,9 +104,11 @@ TEST_F(UserTest, AReloadOverlaysOnlyThePartsWhoseRecordsItHas) {
 TEST_F(UserTest, SaveAllWritesEveryStoredPartInKeyOrder) {
     start();
     user().saveAll();
-    EXPECT_EQ(effects(), (std::vector<std::string>{"save:Info", "save:Currency", "save:OptionItem", "save:Crew",
-                                                   "save:Boat", "save:Carry", "save:Map", "save:Quest", "save:Rod",
-                                                   "save:Reel", "save:FishLine", "save:Catalog"}));
+    EXPECT_EQ(effects(),
+              (std::vector<std::string>{"save:Info", "save:Currency", "save:OptionItem", "save:Chest", "save:Crew",
+                                        "save:Boat", "save:Carry", "save:Map", "save:Quest", "save:Rod", "save:Reel",
+                                        "save:FishLine", "save:Aquarium", "save:Catalog", "save:DailyReserve",
+                                        "save:Tutorial", "save:ShopFreeGold"}));
 }
 
 }  // namespace
