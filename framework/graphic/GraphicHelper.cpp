@@ -95,7 +95,9 @@ std::shared_ptr<engine::TextureSprite> GraphicHelper::colorToSprite(int32_t widt
     return engine::TextureSprite::create(std::move(texture), rect, {0.0f, 0.0f});
 }
 
-void GraphicHelper::captureScreenShot(const std::string& fullPathFileName) {
+void GraphicHelper::captureScreenShot(const std::string& fullPathFileName) { (void)writeScreenShot(fullPathFileName); }
+
+bool GraphicHelper::writeScreenShot(const std::string& fullPathFileName) {
     try {
         const int32_t width = engine::Screen::width();
         const int32_t height = engine::Screen::height();
@@ -108,9 +110,11 @@ void GraphicHelper::captureScreenShot(const std::string& fullPathFileName) {
         out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         if (!out) throw std::runtime_error("cannot write " + fullPathFileName);
         Console::trace("Screenshot to: {0}", fullPathFileName);
+        return true;
     } catch (const std::exception& e) {
         Console::error("Fail CaptureScreenShot");
         Console::exception(e);
+        return false;
     }
 }
 
@@ -145,8 +149,9 @@ engine::Routine GraphicHelper::coShareAndroid(std::string title, std::string des
     co_await engine::endOfFrame();
     const std::string path = persistentPath(filename);
     removeOld(path);
-    captureScreenShot(path);
-    if (!isFile(path)) {
+    // Only this capture's file is shared, never one left from an earlier share.
+    const bool captured = writeScreenShot(path);
+    if (!captured || !isFile(path)) {
         Console::trace("Not exist screen shopt {0}", path);
     } else {
         Console::trace("share exist file {0}", path);

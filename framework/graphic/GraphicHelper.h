@@ -59,6 +59,8 @@ public:
                                    Callback callback);
 
 private:
+    // captureScreenShot, telling whether the file was written.
+    static bool writeScreenShot(const std::string& fullPathFileName);
     static engine::Routine coShareAndroid(std::string title, std::string description, std::string filename,
                                           Callback callback);
     static engine::Routine coShareIos(std::string title, std::string description, std::string filename,

@@ -8,6 +8,7 @@ void User::initialize() {
     m_userInfo.initialize();
     m_userCurrency.initialize();
     m_userOptionItem.initialize();
+    m_userChest.initialize();
     m_userCrew.initialize();
     m_userBoat.initialize();
     m_userMap.initialize();
@@ -15,6 +16,9 @@ void User::initialize() {
     m_userRod.initialize();
     m_userReel.initialize();
     m_userFishLine.initialize();
+    m_userAquarium.initialize();
+    m_userDailyReserve.initialize();
+    m_userTutorial.initialize();
 }
 
 void User::deserialize(const UserDataSerializer& deserializer, bool isCloudData) {
@@ -22,8 +26,8 @@ void User::deserialize(const UserDataSerializer& deserializer, bool isCloudData)
     const UserDataSerializer& store = deserializer;
     m_userInfo.setData(store.getData<UserInfoData, UserInfoData::Data>(eUserDataKey::Info));
     m_userCurrency.setData(store.getData<UserCurrencyData, UserCurrencyData::Data>(eUserDataKey::Currency));
-    m_userOptionItem.setData(
-        store.getData<UserOptionItemData, UserOptionItemData::Data>(eUserDataKey::OptionItem));
+    m_userOptionItem.setData(store.getData<UserOptionItemData, UserOptionItemData::Data>(eUserDataKey::OptionItem));
+    m_userChest.setData(store.getData<UserChestData, UserChestData::Data>(eUserDataKey::Chest));
     m_userCrew.setData(store.getData<UserCrewData, UserCrewData::Data>(eUserDataKey::Crew));
     m_userBoat.setData(store.getData<UserBoatData, UserBoatData::Data>(eUserDataKey::Boat));
     m_userCarry.setData(store.getData<UserCarryData, UserCarryData::Data>(eUserDataKey::Carry));
@@ -32,7 +36,11 @@ void User::deserialize(const UserDataSerializer& deserializer, bool isCloudData)
     m_userRod.setData(store.getData<UserRodData, UserRodData::Data>(eUserDataKey::Rod));
     m_userReel.setData(store.getData<UserReelData, UserReelData::Data>(eUserDataKey::Reel));
     m_userFishLine.setData(store.getData<UserFishLineData, UserFishLineData::Data>(eUserDataKey::FishLine));
+    m_userAquarium.setData(store.getData<UserAquariumData, UserAquariumData::Data>(eUserDataKey::Aquarium));
     m_userCatalog.setData(store.getData<UserCatalogData, UserCatalogData::Data>(eUserDataKey::Catalog));
+    m_userDailyReserve.setData(store.getData<UserDailyReserveData, UserDailyReserveData::Data>(eUserDataKey::DailyReserve));
+    m_userTutorial.setData(store.getData<UserTutorialData, UserTutorialData::Data>(eUserDataKey::Tutorial));
+    m_userShopFreeGold.setData(store.getData<UserShopFreeGoldData, UserShopFreeGoldData::Data>(eUserDataKey::ShopFreeGold));
     m_userStatus.calculate();
 }
 
@@ -40,6 +48,7 @@ void User::saveAll() const {
     m_userInfo.saveData();
     m_userCurrency.saveData();
     m_userOptionItem.saveData();
+    m_userChest.saveData();
     m_userCrew.saveData();
     m_userBoat.saveData();
     m_userCarry.saveData();
@@ -48,7 +57,11 @@ void User::saveAll() const {
     m_userRod.saveData();
     m_userReel.saveData();
     m_userFishLine.saveData();
+    m_userAquarium.saveData();
     m_userCatalog.saveData();
+    m_userDailyReserve.saveData();
+    m_userTutorial.saveData();
+    m_userShopFreeGold.saveData();
 }
 
 }  // namespace tidewake

@@ -1,14 +1,17 @@
 #pragma once
-// The player's state for the whole run: one part per concern, each saving its own record at once
-// when it changes. User only creates the parts, gives them their defaults, fills them from a
-// loaded store and can save them all.
+// The player's state for the whole run: eighteen parts, one per concern, each saving its own
+// record at once when it changes. User only creates the parts, gives them their defaults, fills
+// them from a loaded store and can save them all.
 
 #include "framework/singleton/PlainSingleton.h"
+#include "game/data/user/UserAquarium.h"
 #include "game/data/user/UserBoat.h"
 #include "game/data/user/UserCarry.h"
 #include "game/data/user/UserCatalog.h"
+#include "game/data/user/UserChest.h"
 #include "game/data/user/UserCrew.h"
 #include "game/data/user/UserCurrency.h"
+#include "game/data/user/UserDailyReserve.h"
 #include "game/data/user/UserFishLine.h"
 #include "game/data/user/UserInfo.h"
 #include "game/data/user/UserMap.h"
@@ -16,7 +19,9 @@
 #include "game/data/user/UserQuest.h"
 #include "game/data/user/UserReel.h"
 #include "game/data/user/UserRod.h"
+#include "game/data/user/UserShopFreeGold.h"
 #include "game/data/user/UserStatus.h"
+#include "game/data/user/UserTutorial.h"
 
 namespace tidewake {
 
@@ -32,13 +37,14 @@ public:
     // Overlays the store's records part by part (an absent record hands none), then recomputes
     // the status. isCloudData changes nothing.
     void deserialize(const UserDataSerializer& deserializer, bool isCloudData);
-    // Saves every stored part.
+    // Saves every stored part, in key order.
     void saveAll() const;
 
     UserInfo& userInfo() { return m_userInfo; }
     UserCurrency& userCurrency() { return m_userCurrency; }
     UserOptionItem& userOptionItem() { return m_userOptionItem; }
     UserStatus& userStatus() { return m_userStatus; }
+    UserChest& userChest() { return m_userChest; }
     UserCrew& userCrew() { return m_userCrew; }
     UserBoat& userBoat() { return m_userBoat; }
     UserCarry& userCarry() { return m_userCarry; }
@@ -46,14 +52,19 @@ public:
     UserRod& userRod() { return m_userRod; }
     UserReel& userReel() { return m_userReel; }
     UserFishLine& userFishLine() { return m_userFishLine; }
+    UserAquarium& userAquarium() { return m_userAquarium; }
     UserCatalog& userCatalog() { return m_userCatalog; }
     UserMap& userMap() { return m_userMap; }
+    UserDailyReserve& userDailyReserve() { return m_userDailyReserve; }
+    UserTutorial& userTutorial() { return m_userTutorial; }
+    UserShopFreeGold& userShopFreeGold() { return m_userShopFreeGold; }
 
 private:
     UserInfo m_userInfo;
     UserCurrency m_userCurrency;
     UserOptionItem m_userOptionItem;
     UserStatus m_userStatus;
+    UserChest m_userChest;
     UserCrew m_userCrew;
     UserBoat m_userBoat;
     UserCarry m_userCarry;
@@ -61,8 +72,12 @@ private:
     UserRod m_userRod;
     UserReel m_userReel;
     UserFishLine m_userFishLine;
+    UserAquarium m_userAquarium;
     UserCatalog m_userCatalog;
     UserMap m_userMap;
+    UserDailyReserve m_userDailyReserve;
+    UserTutorial m_userTutorial;
+    UserShopFreeGold m_userShopFreeGold;
 };
 
 }  // namespace tidewake

@@ -10,6 +10,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/OptionItemTable.h"
 #include "game/data/tables/RewardTable.h"
+#include "game/shell/names/eTag.h"
 
 namespace tidewake {
 
@@ -17,7 +18,7 @@ void Chest::onAwake() { m_defaultPos = transform().position(); }
 
 void Chest::onTriggerEnter(engine::Collider& other) {
     Zelkor::Console::trace("TriggerEnter : Chest");
-    if (other.compareTag("Hook") || other.compareTag("Boat")) {
+    if (other.compareTag(eTag::Hook) || other.compareTag(eTag::Boat)) {
         Zelkor::Console::trace("TriggerEnter : Chest");
         acquire();
     }

@@ -11,6 +11,8 @@
 #include "game/shell/messages/MsgUIRefreshFishnetMarker.h"
 #include "game/shell/resource/eResource.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/data/text/StringHelper.h"
 
 namespace tidewake {
 
@@ -18,6 +20,7 @@ namespace {
 // Bait grade first: it sets the bait size (and colour) that the hide-bait blink starts from.
 constexpr eAbilityType kHookEffectOrder[] = {eAbilityType::BaitGrade, eAbilityType::BaitGuard, eAbilityType::HideBait,
                                              eAbilityType::Fish};
+constexpr int32_t kHoldFullText = 2020;
 }  // namespace
 
 void FishingStateMachineIdle::begin(const Zelkor::Args& args) {
@@ -41,10 +44,10 @@ void FishingStateMachineIdle::update() {
 }
 
 void FishingStateMachineIdle::pressFishingButton() {
-    // UserCarry::count is not on main: the hold counts as empty until it is.
-    const int32_t carried = 0;
-    if (carried >= User::instance().userStatus().maxCarry()) {
-        // GameUIManager::openToastWindow(StringHelper::get(2020)): the window layer is not on main.
+    User& user = User::instance();
+    if (user.userCarry().count() >= user.userStatus().maxCarry()) {
+        if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
+            windows->openToastWindow(StringHelper::get(kHoldFullText));
         if (engine::Ref<SoundManager> sound = SoundManager::instance())
             sound->play(eResource::SeFail, SoundType::SE, 0.0f, 0.0f, false, 3);
         return;

@@ -2,12 +2,13 @@
 
 #include "game/shell/counter/TextCounterManager.h"
 #include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {
 
 void GameLoadingItemLoadScene::disposeSceneUI() {
     if (engine::Ref<TextCounterManager> counters = TextCounterManager::instance()) counters->Dispose();
-    // GameUIManager::Dispose() goes here once the game's window manager is on main.
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->Dispose();
 }
 
 void GameLoadingItemLoadScene::run(ProgressCallback callback) {

@@ -1,11 +1,15 @@
 #include "game/shell/scene/AquariumScene.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Input.h"
 #include "engine/core/KeyCode.h"
 #include "framework/console/Console.h"
 #include "game/shell/names/eScene.h"
+#include "game/shell/names/eTag.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/shell/window/UIGameWindow.h"
 #include "game/shell/scene/AquariumLoadSceneData.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/SceneLoads.h"
@@ -19,7 +23,7 @@ void AquariumScene::onAwake() {
 
 void AquariumScene::initialize() {
     GameScene::initialize();
-    // GameUIManager::initialize(eTag::RootCanvas) comes here once the window layer is on main.
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->initialize(std::string(eTag::RootCanvas));
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     const auto* block = scenes ? dynamic_cast<const AquariumLoadSceneData*>(scenes->loadData().get()) : nullptr;
     if (MapManager* map = m_mapMgr.get()) {
@@ -36,8 +40,14 @@ void AquariumScene::update() {
     if (!engine::Input::getKeyUp(engine::BackKey)) return;
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     if (scenes && scenes->isLoading()) return;
-    // TutorialManager::isRunning and an open game window (closed unless it fades) are
-    // consulted here once they land.
+    // TutorialManager::isRunning is consulted here once the tutorials land.
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) {
+        // Here only the fade holds a window against the back key.
+        if (engine::Ref<UIGameWindow> window = windows->getLastWindow<UIGameWindow>()) {
+            if (!window->isWindowTwenning()) window->onClose();
+            return;
+        }
+    }
     loadPlayScene();
 }
 

@@ -1,11 +1,14 @@
 #include "game/shell/scene/LoadDataScene.h"
 
 #include <memory>
+#include <string>
 
 #include "framework/console/Console.h"
 #include "game/data/save/UserDataSerializer.h"
 #include "game/data/user/User.h"
 #include "game/shell/names/eScene.h"
+#include "game/shell/names/eTag.h"
+#include "game/shell/window/GameUIManager.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/LoadDataLoadSceneData.h"
 #include "game/shell/scene/PlayLoadSceneData.h"
@@ -22,7 +25,7 @@ void disposeSchedulers() {
 
 void LoadDataScene::initialize() {
     GameScene::initialize();
-    // GameUIManager::initialize(eTag::RootCanvas) comes here once the window layer is on main.
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->initialize(std::string(eTag::RootCanvas));
     disposeSchedulers();
     UserInfo& info = User::instance().userInfo();
     info.setCurAquariumId(1);

@@ -5,12 +5,18 @@
 
 #include "framework/console/Console.h"
 #include "framework/system/ApplicationHelper.h"
+#include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "game/data/enums/eCommon.h"
 #include "game/data/save/UserDataSerializer.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
 #include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgUpdateMessageWindow.h"
+#include "game/data/text/StringHelper.h"
+#include "game/shell/names/eTag.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/shell/window/UIMessageWindow.h"
 #include "game/shell/names/eScene.h"
 #include "game/shell/pool/GamePoolManager.h"
 #include "game/shell/scene/PlayLoadSceneData.h"
@@ -24,6 +30,7 @@ namespace tidewake {
 
 namespace {
 constexpr float kVersionCheckTimeOut = 2.0f;
+constexpr int32_t kMsgNewVersion = 2105;
 }
 
 void LogoScene::onAwake() {
@@ -55,7 +62,7 @@ void LogoScene::initialize() {
 }
 
 void LogoScene::initializeManagersAndState() {
-    // GameUIManager::initialize(eTag::RootCanvas) comes here once the window layer is on main.
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->initialize(std::string(eTag::RootCanvas));
     GameTableManager::instance().initialize(nullptr);
     if (engine::Ref<GamePoolManager> pools = GamePoolManager::instance()) pools->initialize();
     if (engine::Ref<GameMsgManager> messages = GameMsgManager::instance()) messages->initialize();
@@ -72,8 +79,16 @@ void LogoScene::initializeManagersAndState() {
 }
 
 void LogoScene::reportStartFailure(const std::string& cause) {
-    Zelkor::Console::error("Start-up failed in Logo: {0}", cause);
-    // Shown in the message window (GameUIManager::openMessageWindow) once it is on main.
+    // The engine's error log directly: outside debug mode the console is switched off by now.
+    engine::Log::error("Start-up failed in Logo: " + cause);
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (!windows) return;
+    // On the loading canvas, where it shows over the logo whatever failed before the binding.
+    auto data = std::make_shared<UIMessageWindowCreateData>();
+    data->messageType = UIMessageWindow::eType::Ok;
+    data->desc = cause;
+    data->useBlockTouchToClose = false;
+    windows->openUpdateMessageWindow(data);
 }
 
 void LogoScene::onVersionChecked(bool needUpdate, const std::optional<std::string>& playStoreVersion) {
@@ -82,9 +97,18 @@ void LogoScene::onVersionChecked(bool needUpdate, const std::optional<std::strin
         loadScene();
         return;
     }
-    // MsgUpdateMessageWindow (text 2105; yes opens the store page, then both answers go on)
-    // comes here once the window layer is on main; until then the offer is skipped.
-    loadScene();
+    // Whichever answer comes first loads "Play"; yes opens the store page first.
+    engine::Ref<LogoScene> self(this);
+    auto goOn = [self] {
+        if (LogoScene* logo = self.get()) logo->loadScene();
+    };
+    GameMsgManager::post<MsgUpdateMessageWindow>(
+        StringHelper::get(kMsgNewVersion),
+        [goOn] {
+            Zelkor::ApplicationHelper::openMarket(engine::Application::identifier());
+            goOn();
+        },
+        goOn, goOn, false, false, 0, 0.0f);
 }
 
 void LogoScene::loadScene() {

@@ -10,6 +10,15 @@
 #include "game/data/user/User.h"
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/state/FishingStateMachine.h"
+#include "engine/device/Application.h"
+#include "game/data/text/StringHelper.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgYesNoMessageWindow.h"
+#include "game/shell/names/eTag.h"
+#include "game/shell/names/eWindow.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/shell/window/UIGameWindow.h"
+#include "game/shell/window/UIGameWindowCreateData.h"
 #include "game/shell/names/eScene.h"
 #include "game/shell/pool/GamePoolManager.h"
 #include "game/shell/scene/GameSceneManager.h"
@@ -17,6 +26,10 @@
 #include "game/shell/scene/UserMapId.h"
 
 namespace tidewake {
+
+namespace {
+constexpr int32_t kMsgAskQuit = 2156;
+}
 
 PlayScene::PlayScene() : m_stateMachine(std::make_unique<PlayStateMachine>()) {}
 
@@ -34,7 +47,7 @@ void PlayScene::initialize() {
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     const auto* block = scenes ? dynamic_cast<const PlayLoadSceneData*>(scenes->loadData().get()) : nullptr;
     const bool isReLoad = block && block->isReLoad;
-    // GameUIManager::initialize(eTag::RootCanvas) comes here once the window layer is on main.
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->initialize(std::string(eTag::RootCanvas));
     const int32_t mapId = UserMapId::current();
     if (CameraController* camera = m_cameraController.get()) camera->initialize();
     if (FishingManager* fishing = m_fishingMgr.get()) fishing->initialize();
@@ -82,9 +95,21 @@ void PlayScene::updateBackKey() {
     if (!engine::Input::getKeyUp(engine::BackKey)) return;
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     if (scenes && scenes->isLoading()) return;
-    // TutorialManager::isRunning and the open game window (GameUIManager::getLastWindow) are
-    // consulted here once they land; the quit question (text 2156) needs the message window.
+    // TutorialManager::isRunning is consulted here once the tutorials land.
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (windows) {
+        if (engine::Ref<UIGameWindow> window = windows->getLastWindow<UIGameWindow>()) {
+            if (!window->isWindowTwenning() && !window->useBlockEscapeKey()) window->onClose();
+            return;
+        }
+    }
     if (getCurStateCase() != PlayStateMachine::eCase::Idle) return;
+    FishingManager* fishing = m_fishingMgr.get();
+    if (fishing && fishing->getCurStateCase() != static_cast<int32_t>(FishingStateMachine::eCase::Idle))
+        engine::Time::setTimeScale(0.0f);
+    auto resume = [] { engine::Time::setTimeScale(1.0f); };
+    GameMsgManager::post<MsgYesNoMessageWindow>(StringHelper::get(kMsgAskQuit), [] { engine::Application::quit(); },
+                                                resume, resume, false, false, 0, 0.0f);
 }
 
 void PlayScene::onApplicationPause(bool pause) { openPauseWindow(pause); }
@@ -95,8 +120,13 @@ void PlayScene::openPauseWindow(bool pause) {
     if (!fishing) return;
     const auto state = static_cast<FishingStateMachine::eCase>(fishing->getCurStateCase());
     if (state != FishingStateMachine::eCase::Casting && state != FishingStateMachine::eCase::Reeling) return;
-    // Unless the pause or options window is open (GameUIManager::isOpenedByPath): time scale 0
-    // and GameUIManager::openPauseWindow, once the window layer is on main.
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (!windows) return;
+    if (windows->isOpenedByPath(std::string(eWindow::PauseWindow)) ||
+        windows->isOpenedByPath(std::string(eWindow::OptionWindow)))
+        return;
+    engine::Time::setTimeScale(0.0f);
+    windows->openPauseWindow(std::make_shared<UIGameWindowCreateData>());
 }
 
 void PlayScene::Dispose(bool disposing) {

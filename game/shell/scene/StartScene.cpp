@@ -12,9 +12,12 @@
 #include "game/data/settings/DebugSettings.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/shell/loading/GameLoadingItemLoadScene.h"
+#include "game/shell/names/eTag.h"
+#include "game/shell/window/GameUIManager.h"
 #include "game/shell/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/services/NotificationHelper.h"
+#include "game/shell/social/GameSocialManager.h"
 
 namespace tidewake {
 
@@ -23,12 +26,15 @@ void StartScene::initialize() {
     const std::optional<std::string> locale =
         engine::AndroidBridge::callStatic(engine::AndroidBridge::kLocaleClass, engine::AndroidBridge::kLocaleDefault);
     Zelkor::Console::trace("Locale : " + locale.value_or(""));
-    // GameUIManager::initialize(eTag::RootCanvas) comes here once the window layer is on main.
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->initialize(std::string(eTag::RootCanvas));
     engine::Application::setSleepTimeout(engine::Application::kNeverSleep);
     engine::Input::setMultiTouchEnabled(false);
     GameSettings::initialize();
     DebugSettings::initialize();
-    // GameSocialManager::initialize() and its login on Google come here once it is on main.
+    if (engine::Ref<GameSocialManager> social = GameSocialManager::instance()) {
+        social->initialize();
+        social->login(Zelkor::SocialPlatform::ePlatform::Google, [](bool, const std::string&) {});
+    }
     NotificationHelper::cancelAllNotify();
 
     GameLoadingItemLoadScene::disposeSceneUI();

@@ -1,9 +1,9 @@
 #include "game/shell/scheduler/GameSchedulerManager.h"
 
+#include "game/data/user/User.h"
+
 namespace tidewake {
 
-void GameSchedulerManager::saveShopScheduler() {
-    // UserShopFreeGold::saveData() goes here once the player state has its shop free-gold part.
-}
+void GameSchedulerManager::saveShopScheduler() { User::instance().userShopFreeGold().saveData(); }
 
 }  // namespace tidewake

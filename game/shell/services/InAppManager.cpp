@@ -8,6 +8,8 @@
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/InAppTable.h"
+#include "game/data/text/StringHelper.h"
+#include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {
 
@@ -28,8 +30,8 @@ void InAppManager::getLocalizedInfo(const std::string& productId, std::string& t
 }
 
 void InAppManager::showOfflineToast() {
-    // GameUIManager::openToastWindow(kMsgNotConnectNetWork) once the window layer is on main.
-    (void)kMsgNotConnectNetWork;
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
+        windows->openToastWindow(StringHelper::get(kMsgNotConnectNetWork));
 }
 
 void InAppManager::purchase(const std::string& productId, std::function<void()> callback) {

@@ -15,6 +15,7 @@
 
 #include "content/ContentRegistry.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/text/WallClock.h"
 #include "engine/resources/Templates.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
@@ -25,6 +26,8 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/data/user/User.h"
 #include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/shell/scheduler/eScheduler.h"
 #include "game/shell/sound/SoundManager.h"
 #include "tests/game/data/GameDataTest.h"
 
@@ -42,12 +45,17 @@ public:
 
 class UserTest : public game_data_test::GameDataTest {
 protected:
+    // The fake wall clock's time at the start of every test: a Sunday morning.
+    static inline const engine::DateTime kStart{2026, 3, 1, 9, 0, 0};
+
     void SetUp() override {
         GameDataTest::SetUp();
         useStore({});
         bootTables();
         content::registerAll();
+        engine::WallClock::setFixed(kStart);
         engine::instantiate(std::string_view("Manager/SoundManager"))->getComponent<SoundManager>()->initialize();
+        GameSchedulerManager::instance()->Initialize();
         watch();
     }
 
@@ -95,6 +103,7 @@ protected:
     // The process ends and starts again: only committed entries survive, every singleton is new.
     void restart() {
         const engine::PreferenceCache::Values committed = prefs().committed();
+        GameSchedulerManager::instance()->Dispose();  // works live in memory only
         Zelkor::SingletonRegistry::resetAll();
         useStore(committed);
         bootTables();
@@ -105,24 +114,30 @@ protected:
     // Replaces the shipped tables by plain fixture tables (path "Table/RodTable" to its text; the
     // tables not given are empty) and starts afresh on them. Saves keep the build's cipher.
     void useTables(const std::vector<std::pair<std::string, std::string>>& tables) {
-        const std::string key = GameConstants::AESKey();
-        const std::string iv = GameConstants::AESIv();
         for (const auto& [path, text] : tables) write(path, text);
-        engine::Resources::setRoot(m_root.string());
-        GameConstants::setCrypto("", "");
-        loadTables();
-        GameConstants::setCrypto(key, iv);
+        m_fixtureTables = true;
+        bootTables();
         useStore({});
         watch();
         start();
     }
 
 private:
-    static void bootTables() {
+    // The shipped tables, or the fixture's once useTables has written them (a restart keeps them).
+    void bootTables() {
         engine::Resources::setRoot(TIDEWAKE_BINARY_DIR "/app/Resources");
         GameConstants::reset();
         GameSettings::initialize();
+        if (!m_fixtureTables) {
+            loadTables();
+            return;
+        }
+        const std::string key = GameConstants::AESKey();
+        const std::string iv = GameConstants::AESIv();
+        engine::Resources::setRoot(m_root.string());
+        GameConstants::setCrypto("", "");
         loadTables();
+        GameConstants::setCrypto(key, iv);
     }
     // A fresh store holding what a restart finds.
     static void useStore(const engine::PreferenceCache::Values& committed) {
@@ -173,6 +188,7 @@ private:
     }
 
     std::vector<std::string> m_effects;
+    bool m_fixtureTables = false;
     std::vector<int32_t> m_playing;
 };
 
