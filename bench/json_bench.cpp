@@ -90,3 +90,36 @@ void BM_JsonDecodeRecord(benchmark::State& state) {
 BENCHMARK(BM_JsonDecodeRecord);
 
 }  // namespace
+
+namespace {
+
+// A record whose object has n members (unknown to the record): the reader must stay linear-ish.
+std::string wideText(int64_t members) {
+    std::string text = "{";
+    for (int64_t i = 0; i < members; ++i) {
+        if (i) text += ',';
+        text += "\"m" + std::to_string(i) + "\":" + std::to_string(i);
+    }
+    text += ",\"tableId\":7}";
+    return text;
+}
+
+void BM_ReadWideRecord(benchmark::State& state) {
+    const std::string text = wideText(state.range(0));
+    for (auto _ : state) {
+        Entry entry;
+        benchmark::DoNotOptimize(engine::fromJson(text, entry));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadWideRecord)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The anchor: plain nlohmann::json (a sorted map) parsing the same text.
+void BM_ReadWideRecordAnchor(benchmark::State& state) {
+    const std::string text = wideText(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadWideRecordAnchor)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace

@@ -17,7 +17,11 @@
 #include "framework/crypto/Base64.h"
 #include "game/data/save/GameConstants.h"
 #include "game/data/save/UserDataSerializer.h"
+#include "bench/support/SideBySide.h"
+#include "framework/crypto/AES.h"
 #include "tests/game/data/save/SampleRecords.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -57,9 +61,11 @@ private:
 };
 
 void saveAquarium(benchmark::State& state) {
-    const auto record = tidewake::samples::sampleAquarium(3, static_cast<int>(state.range(0)),
-                                                          engine::DateTime(2024, 6, 1, 12, 0, 0));
+    auto record = tidewake::samples::sampleAquarium(3, static_cast<int>(state.range(0)),
+                                                    engine::DateTime(2024, 6, 1, 12, 0, 0));
     for (auto _ : state) {
+        // A changed record every time, as a real save is: an unchanged one never reaches the disk.
+        ++record.aquariumDatas[0].safeGold;
         // As the aquarium part does: a fresh store per save.
         tidewake::UserDataSerializer store;
         if (!store.setData<tidewake::UserAquariumData>(tidewake::eUserDataKey::Aquarium, record)) {
@@ -118,5 +124,56 @@ void BM_ReadAllDataFromSqlite(benchmark::State& state) {
     readAll(state);
 }
 BENCHMARK(BM_ReadAllDataFromSqlite)->Unit(benchmark::kMillisecond);
+
+// One changed record saved and committed through the save store, side by side with its anchor:
+// a plain SQLite WAL upsert and commit (synchronous=NORMAL) of the same enciphered bytes.
+void BM_SaveChangedRecordVsAnchor(benchmark::State& state) {
+    setUpStore();
+    SqliteFolder folder;
+    sqlite3* db = nullptr;
+    const std::string anchorFile = (std::filesystem::temp_directory_path() / "tidewake-save-anchor.db").string();
+    std::filesystem::remove(anchorFile);
+    if (!folder.ok() || sqlite3_open(anchorFile.c_str(), &db) != SQLITE_OK) {
+        state.SkipWithError("cannot open the stores");
+        return;
+    }
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                     "CREATE TABLE IF NOT EXISTS p (key TEXT PRIMARY KEY, value TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_stmt *begin = nullptr, *upsert = nullptr, *commit = nullptr;
+    sqlite3_prepare_v2(db, "BEGIN", -1, &begin, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO p VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2", -1, &upsert,
+                       nullptr);
+    sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+    auto record = tidewake::samples::sampleAquarium(3, 5, engine::DateTime(2024, 6, 1, 12, 0, 0));
+    int64_t round = 0;
+    std::string bytes;
+    bench_support::sideBySide(
+        state,
+        [&] {
+            ++record.aquariumDatas[0].safeGold;
+            tidewake::UserDataSerializer store;
+            if (!store.setData<tidewake::UserAquariumData>(tidewake::eUserDataKey::Aquarium, record))
+                state.SkipWithError("save failed");
+        },
+        [&] {
+            // The same size of text, changed each time, as the store writes it.
+            if (bytes.empty()) bytes = engine::Preferences::getString(tidewake::toName(tidewake::eUserDataKey::Aquarium));
+            if (bytes.empty()) bytes.assign(2800, 'Q');
+            bytes[static_cast<std::size_t>(round++ % static_cast<int64_t>(bytes.size()))] ^= 1;
+            sqlite3_step(begin);
+            sqlite3_reset(begin);
+            sqlite3_bind_text(upsert, 1, "userAquariumData", -1, SQLITE_STATIC);
+            sqlite3_bind_text(upsert, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+            sqlite3_step(upsert);
+            sqlite3_reset(upsert);
+            sqlite3_step(commit);
+            sqlite3_reset(commit);
+        });
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    for (sqlite3_stmt* s : {begin, upsert, commit}) sqlite3_finalize(s);
+    sqlite3_close(db);
+    std::filesystem::remove(anchorFile);
+}
+BENCHMARK(BM_SaveChangedRecordVsAnchor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

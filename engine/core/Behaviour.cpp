@@ -19,10 +19,6 @@ void Behaviour::setEnabled(bool enabled) {
     World::enabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return m_enabled && m_awake && sceneObject().activeInHierarchy();
-}
-
 RoutineHandle Behaviour::startRoutine(Routine routine) {
     if (!sceneObject().activeInHierarchy()) {
         Log::error("Routine couldn't be started because the object '" + name() + "' is inactive");

@@ -5,7 +5,9 @@
 // addComponent or instantiate when it is), onStart once before the first fixed step or update,
 // then each frame's onFixedUpdate/onUpdate/onLateUpdate/onGui while active and enabled.
 
+#include <array>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,6 +22,11 @@ class Collider;
 struct Collision;
 class RenderTexture;
 
+// The per-frame passes a behaviour may take part in; it is listed only in those whose hook it
+// overrides, so a pass costs it nothing otherwise.
+enum class BehaviourPass : uint8_t { FixedUpdate, Update, LateUpdate, Gui };
+inline constexpr std::size_t kBehaviourPassCount = 4;
+
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
@@ -28,7 +35,7 @@ public:
     // Runs onEnable/onDisable at once when the object is active and the component awake.
     void setEnabled(bool enabled);
     // Enabled, awake and on an object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return m_enabled && m_awake && sceneObject().activeInHierarchy(); }
     // True once onStart has run.
     bool hasStarted() const { return m_started; }
 
@@ -63,18 +70,53 @@ public:
         (void)destination;
     }
 
+    // Bit i set: T overrides the hook of BehaviourPass i. A hook T hides from this check (not
+    // public) counts as overridden.
+    template <class T>
+    static constexpr uint8_t passesOf();
+
 protected:
     Behaviour() = default;
 
 private:
+    static constexpr uint8_t kAllPasses = (1u << kBehaviourPassCount) - 1;
     friend class World;
     friend class Player;
+    friend class SceneObject;
     bool m_enabled = true;
     bool m_awake = false;
     bool m_enabledActive = false;  // onEnable ran without a matching onDisable
     bool m_started = false;
     std::size_t m_registryIndex = SIZE_MAX;
+    uint8_t m_passes = kAllPasses;  // set by addComponent from the type
+    std::array<uint32_t, kBehaviourPassCount> m_passIndex{};
+    uint32_t m_unstartedIndex = UINT32_MAX;
     std::vector<RoutineHandle> m_routines;  // started here; ended ones are pruned lazily
 };
+
+template <class T>
+constexpr uint8_t Behaviour::passesOf() {
+    uint8_t mask = 0;
+    auto mark = [&mask](BehaviourPass pass, bool overridden) {
+        if (overridden) mask |= static_cast<uint8_t>(1u << static_cast<unsigned>(pass));
+    };
+    if constexpr (requires { &T::onFixedUpdate; })
+        mark(BehaviourPass::FixedUpdate, !std::is_same_v<decltype(&T::onFixedUpdate), void (Behaviour::*)()>);
+    else
+        mark(BehaviourPass::FixedUpdate, true);
+    if constexpr (requires { &T::onUpdate; })
+        mark(BehaviourPass::Update, !std::is_same_v<decltype(&T::onUpdate), void (Behaviour::*)()>);
+    else
+        mark(BehaviourPass::Update, true);
+    if constexpr (requires { &T::onLateUpdate; })
+        mark(BehaviourPass::LateUpdate, !std::is_same_v<decltype(&T::onLateUpdate), void (Behaviour::*)()>);
+    else
+        mark(BehaviourPass::LateUpdate, true);
+    if constexpr (requires { &T::onGui; })
+        mark(BehaviourPass::Gui, !std::is_same_v<decltype(&T::onGui), void (Behaviour::*)()>);
+    else
+        mark(BehaviourPass::Gui, true);
+    return mask;
+}
 
 }  // namespace engine

@@ -34,14 +34,14 @@ Player::HookId Player::addPhaseHook(Phase phase, PhaseHook hook, int order) {
     HookId id = m_nextId++;
     auto at =
         std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
-    list.insert(at, Hook{id, order, std::move(hook)});
+    list.insert(at, Hook{id, order, std::make_shared<const PhaseHook>(std::move(hook))});
     return id;
 }
 
 void Player::removePhaseHook(HookId id) {
     for (auto& list : m_hooks)
         for (Hook& h : list)
-            if (h.id == id) h.fn = nullptr;  // dropped from the list after the phase that runs it
+            if (h.id == id) h.fn.reset();  // dropped from the list after the phase that runs it
 }
 
 Player::HookId Player::addPauseListener(std::function<void(bool)> listener) {
@@ -66,11 +66,26 @@ void Player::runHooks(Phase phase, const FrameContext& frame) {
     // Hooks added meanwhile wait for the next run; removed ones are skipped.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
-        PhaseHook fn = list[i].fn;  // a copy: the hook may remove itself
-        if (fn) guarded([&] { fn(frame); });
+        std::shared_ptr<const PhaseHook> fn = list[i].fn;  // held: the hook may remove itself
+        if (fn && *fn) guarded([&] { (*fn)(frame); });
     }
     std::erase_if(list, [](const Hook& h) { return !h.fn; });
 }
+
+namespace {
+// The hot check of every pass, inline: started, enabled, awake and active in the hierarchy.
+inline bool runs(const Behaviour& b) { return b.hasStarted() && b.isActiveAndEnabled(); }
+
+// One pass over the behaviours overriding its hook. Behaviours made meanwhile wait for the next
+// pass: stop at the count taken here.
+template <class F>
+void runPass(BehaviourPass pass, F&& call) {
+    const std::vector<Behaviour*>& list = World::passBehaviours(pass);
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Behaviour* b = list[i]; b && runs(*b)) guarded([&] { call(*b); });
+}
+}  // namespace
 
 template <class F>
 void Player::forEachBehaviour(F&& f) {
@@ -99,8 +114,6 @@ void Player::frame(float unscaledSeconds) {
         body();
         m_phaseMs[phaseIndex(phase)] = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     };
-    // A behaviour takes part in the per-frame calls once started, while active and enabled.
-    auto running = [](Behaviour& b) { return b.m_started && b.isActiveAndEnabled(); };
 
     // 1. Time advances (unscaled frame time; scaled = unscaled x time scale, capped) and the
     //    input state is polled (keys and touches as this frame's updates read them).
@@ -114,11 +127,15 @@ void Player::frame(float unscaledSeconds) {
 
     // 2. onStart for behaviours not started yet, before their first fixed step or update.
     timed(Phase::Start, [&] {
-        forEachBehaviour([](Behaviour& b) {
-            if (b.m_started || !b.isActiveAndEnabled()) return;
-            b.m_started = true;
-            guarded([&] { b.onStart(); });
-        });
+        const std::vector<Behaviour*>& unstarted = World::unstartedBehaviours();
+        const std::size_t count = unstarted.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Behaviour* b = unstarted[i];
+            if (!b || b->m_started || !b->isActiveAndEnabled()) continue;
+            b->m_started = true;
+            guarded([&] { b->onStart(); });
+        }
+        World::dropStarted();
         runHooks(Phase::Start, m_context);
     });
 
@@ -130,9 +147,7 @@ void Player::frame(float unscaledSeconds) {
         fixed.deltaTime = m_context.fixedDeltaTime;
         for (int32_t i = 0; i < steps; ++i) {
             Time::setInFixedTimeStep(true);
-            forEachBehaviour([&](Behaviour& b) {
-                if (running(b)) guarded([&] { b.onFixedUpdate(); });
-            });
+            runPass(BehaviourPass::FixedUpdate, [](Behaviour& b) { b.onFixedUpdate(); });
             runHooks(Phase::FixedUpdate, fixed);
             Time::advanceFixedTime();
             Time::setInFixedTimeStep(false);
@@ -141,9 +156,7 @@ void Player::frame(float unscaledSeconds) {
 
     // 4. onUpdate.
     timed(Phase::Update, [&] {
-        forEachBehaviour([&](Behaviour& b) {
-            if (running(b)) guarded([&] { b.onUpdate(); });
-        });
+        runPass(BehaviourPass::Update, [](Behaviour& b) { b.onUpdate(); });
         runHooks(Phase::Update, m_context);
     });
 
@@ -165,18 +178,14 @@ void Player::frame(float unscaledSeconds) {
 
     // 9. onLateUpdate.
     timed(Phase::LateUpdate, [&] {
-        forEachBehaviour([&](Behaviour& b) {
-            if (running(b)) guarded([&] { b.onLateUpdate(); });
-        });
+        runPass(BehaviourPass::LateUpdate, [](Behaviour& b) { b.onLateUpdate(); });
         runHooks(Phase::LateUpdate, m_context);
     });
 
     // 10. Render: layout pass, culling groups, onRenderImage (hooks), then onGui.
     timed(Phase::Render, [&] {
         runHooks(Phase::Render, m_context);
-        forEachBehaviour([&](Behaviour& b) {
-            if (running(b)) guarded([&] { b.onGui(); });
-        });
+        runPass(BehaviourPass::Gui, [](Behaviour& b) { b.onGui(); });
     });
 
     // 11. End-of-frame routines.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/FrameContext.h"
@@ -73,7 +74,8 @@ private:
     struct Hook {
         HookId id;
         int order;
-        PhaseHook fn;
+        // Shared, so that a run holds it without copying the closure (no allocation per frame).
+        std::shared_ptr<const PhaseHook> fn;
     };
     void frame(float unscaledSeconds);
     void runHooks(Phase phase, const FrameContext& frame);

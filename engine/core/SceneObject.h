@@ -123,6 +123,8 @@ Ref<T> SceneObject::addComponent(Args&&... args) {
     static_assert(!std::is_base_of_v<Transform, T>, "an object has exactly one transform, made with it");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    // A behaviour joins only the frame passes whose hooks its type overrides.
+    if constexpr (requires { T::template passesOf<T>(); }) raw->m_passes = T::template passesOf<T>();
     Ref<T> ref(raw);
     attach(std::move(component));
     return ref;

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,10 @@ struct State {
     std::vector<std::unique_ptr<SceneObject>> objects;  // creation order; nullptr once freed
     std::vector<SceneObject*> roots;                    // root sibling order
     std::vector<Behaviour*> behaviours;                 // creation order; nullptr once gone
+    // Per pass, the behaviours overriding its hook, in creation order; nullptr once gone.
+    std::array<std::vector<Behaviour*>, kBehaviourPassCount> passes;
+    std::vector<Behaviour*> unstarted;  // creation order; nullptr once gone, dropped once started
+    bool dirty = false;                 // something died since the last compaction
     std::vector<ObjectId> pending;                      // deferred destroys in request order
     int hold = 0;
     std::size_t live = 0;
@@ -73,6 +78,13 @@ void World::componentAdded(SceneObject& object, Component& component) {
     State& s = state();
     b->m_registryIndex = s.behaviours.size();
     s.behaviours.push_back(b);
+    for (std::size_t p = 0; p < kBehaviourPassCount; ++p) {
+        if (!(b->m_passes & (1u << p))) continue;
+        b->m_passIndex[p] = static_cast<uint32_t>(s.passes[p].size());
+        s.passes[p].push_back(b);
+    }
+    b->m_unstartedIndex = static_cast<uint32_t>(s.unstarted.size());
+    s.unstarted.push_back(b);
     if (object.m_activeInHierarchy && s.hold == 0) wakeBehaviour(*b);
 }
 
@@ -155,6 +167,14 @@ void World::behaviourGone(Behaviour& b) {
     State& s = state();
     if (b.m_registryIndex < s.behaviours.size() && s.behaviours[b.m_registryIndex] == &b)
         s.behaviours[b.m_registryIndex] = nullptr;
+    for (std::size_t p = 0; p < kBehaviourPassCount; ++p) {
+        auto& list = s.passes[p];
+        if ((b.m_passes & (1u << p)) && b.m_passIndex[p] < list.size() && list[b.m_passIndex[p]] == &b)
+            list[b.m_passIndex[p]] = nullptr;
+    }
+    if (b.m_unstartedIndex < s.unstarted.size() && s.unstarted[b.m_unstartedIndex] == &b)
+        s.unstarted[b.m_unstartedIndex] = nullptr;
+    s.dirty = true;
 }
 
 // ---- hierarchy ----
@@ -252,6 +272,7 @@ void World::destroyObjectNow(SceneObject& object) {
         SceneObject* o = r.get();
         s.objects[o->m_worldIndex].reset();
         --s.live;
+        s.dirty = true;
     }
 }
 
@@ -357,13 +378,33 @@ Behaviour* World::behaviourAt(std::size_t index) {
 
 // ---- storage ----
 
+const std::vector<Behaviour*>& World::passBehaviours(BehaviourPass pass) {
+    return state().passes[static_cast<std::size_t>(pass)];
+}
+
+const std::vector<Behaviour*>& World::unstartedBehaviours() { return state().unstarted; }
+
+void World::dropStarted() {
+    State& s = state();
+    std::erase_if(s.unstarted, [](const Behaviour* b) { return !b || b->m_started; });
+    for (std::size_t i = 0; i < s.unstarted.size(); ++i) s.unstarted[i]->m_unstartedIndex = static_cast<uint32_t>(i);
+}
+
 void World::compactStorage() {
     State& s = state();
-    if (s.hold > 0) return;
+    // Nothing to rewrite in a frame without deaths.
+    if (s.hold > 0 || !s.dirty) return;
+    s.dirty = false;
     std::erase(s.objects, nullptr);
     for (std::size_t i = 0; i < s.objects.size(); ++i) s.objects[i]->m_worldIndex = i;
     std::erase(s.behaviours, nullptr);
     for (std::size_t i = 0; i < s.behaviours.size(); ++i) s.behaviours[i]->m_registryIndex = i;
+    for (std::size_t p = 0; p < kBehaviourPassCount; ++p) {
+        auto& list = s.passes[p];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->m_passIndex[p] = static_cast<uint32_t>(i);
+    }
+    dropStarted();
 }
 
 void World::reset() {

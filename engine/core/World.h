@@ -76,6 +76,12 @@ public:
     static std::size_t behaviourSlotCount();
     static Behaviour* behaviourAt(std::size_t index);
 
+    // Behaviours whose type overrides the pass's hook, in creation order; nullptr once gone.
+    static const std::vector<Behaviour*>& passBehaviours(BehaviourPass pass);
+    // Behaviours not started yet, in creation order; nullptr once gone.
+    static const std::vector<Behaviour*>& unstartedBehaviours();
+    // Drops the started and gone ones from that list (after the start pass).
+    static void dropStarted();
     // Drops the storage of dead objects and behaviours. Only outside any iteration over them:
     // the player calls it at the very end of phase 12.
     static void compactStorage();

@@ -18,9 +18,15 @@
 
 namespace engine {
 
+// Records are shallow: a text nested deeper than this is refused before it is parsed.
+inline constexpr int kJsonMaxDepth = 64;
+
 namespace json_detail {
-// Parses a whole text; the text null, or one of only white space, is Null; bad text is an Error.
+// Parses a whole text; the text null, or one of only white space, is Null; bad text, or text
+// nested deeper than kJsonMaxDepth, is an Error.
 JsonReadResult parse(std::string_view text, Json& out);
+// The same into the reader's value (members by key, parsed in O(n log n)).
+JsonReadResult parse(std::string_view text, JsonInput& out);
 // Compact text for indent < 0, else indented by that many spaces; invalid UTF-8 becomes U+FFFD.
 std::string dump(const Json& value, int indent);
 }  // namespace json_detail
@@ -47,8 +53,8 @@ std::string toJson(const std::optional<R>& record, int indent = -1) {
 
 // Reads a parsed value into `record`: Ok (record replaced), Null (value null; record unchanged) or
 // Error (record unchanged).
-template <JsonRecord R>
-JsonReadResult fromJsonValue(const Json& value, R& record) {
+template <JsonRecord R, class J>
+JsonReadResult fromJsonValue(const J& value, R& record) {
     if (value.is_null()) return JsonReadResult::none();
     if (!value.is_object()) return JsonReadResult::failure(json_detail::expected("an object", value));
     try {
@@ -65,7 +71,7 @@ JsonReadResult fromJsonValue(const Json& value, R& record) {
 // Reads JSON text into `record`, starting from its current values (usually the defaults).
 template <JsonRecord R>
 JsonReadResult fromJson(std::string_view text, R& record) {
-    Json value;
+    JsonInput value;
     JsonReadResult parsed = json_detail::parse(text, value);
     if (!parsed.ok()) return parsed;
     return fromJsonValue(value, record);

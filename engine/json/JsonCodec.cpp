@@ -30,12 +30,12 @@ std::string JsonReadContext::message() const {
 
 namespace json_detail {
 
-std::string expected(std::string_view what, const Json& value) {
-    return "expected " + std::string(what) + ", got " + value.type_name();
+std::string expectedText(std::string_view what, std::string_view typeName) {
+    return "expected " + std::string(what) + ", got " + std::string(typeName);
 }
 
-std::string outOfRange(const Json& value, std::string_view type) {
-    return value.dump() + " is out of range for " + std::string(type);
+std::string outOfRangeText(const std::string& value, std::string_view type) {
+    return value + " is out of range for " + std::string(type);
 }
 
 double shortestFloat(float value) {

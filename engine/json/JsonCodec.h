@@ -25,8 +25,10 @@
 
 namespace engine {
 
-// JSON value that keeps members in insertion order.
+// JSON value that keeps members in insertion order (what the writer builds).
 using Json = nlohmann::ordered_json;
+// JSON value the reader parses records into: members looked up by key in O(log n), no order.
+using JsonInput = nlohmann::json;
 
 // Where and why a read failed; the path is built outwards as the failure returns.
 class JsonReadContext {
@@ -50,10 +52,18 @@ namespace json_detail {
 template <class>
 inline constexpr bool kUnsupported = false;
 
+std::string expectedText(std::string_view what, std::string_view typeName);
+std::string outOfRangeText(const std::string& value, std::string_view type);
 // "expected <what>, got <JSON type of value>".
-std::string expected(std::string_view what, const Json& value);
+template <class J>
+std::string expected(std::string_view what, const J& value) {
+    return expectedText(what, value.type_name());
+}
 // "<value> is out of range for <type>".
-std::string outOfRange(const Json& value, std::string_view type);
+template <class J>
+std::string outOfRange(const J& value, std::string_view type) {
+    return outOfRangeText(value.dump(), type);
+}
 // The double whose shortest text is the float's shortest text, so 0.1f is written "0.1".
 double shortestFloat(float value);
 // Magnitudes below this round to a finite float: halfway between the largest float and 2^128.
@@ -80,9 +90,10 @@ struct JsonCodec {
 template <>
 struct JsonCodec<bool> {
     static void write(Json& out, bool value) { out = value; }
-    static bool read(const Json& in, bool& value, JsonReadContext& ctx) {
+    template <class J>
+    static bool read(const J& in, bool& value, JsonReadContext& ctx) {
         if (!in.is_boolean()) return ctx.fail(json_detail::expected("a boolean", in));
-        value = in.get<bool>();
+        value = in.template get<bool>();
         return true;
     }
 };
@@ -97,15 +108,16 @@ struct JsonCodec<T> {
             out = static_cast<std::uint64_t>(value);
         }
     }
-    static bool read(const Json& in, T& value, JsonReadContext& ctx) {
+    template <class J>
+    static bool read(const J& in, T& value, JsonReadContext& ctx) {
         if (in.is_number_unsigned()) {
-            const auto number = in.get<std::uint64_t>();
+            const auto number = in.template get<std::uint64_t>();
             if (!std::in_range<T>(number)) return failRange(in, ctx);
             value = static_cast<T>(number);
             return true;
         }
         if (in.is_number_integer()) {
-            const auto number = in.get<std::int64_t>();
+            const auto number = in.template get<std::int64_t>();
             if (!std::in_range<T>(number)) return failRange(in, ctx);
             value = static_cast<T>(number);
             return true;
@@ -114,7 +126,8 @@ struct JsonCodec<T> {
     }
 
 private:
-    static bool failRange(const Json& in, JsonReadContext& ctx) {
+    template <class J>
+    static bool failRange(const J& in, JsonReadContext& ctx) {
         return ctx.fail(
             json_detail::outOfRange(in, json_detail::integerTypeName(std::is_signed_v<T>, sizeof(T) * 8)));
     }
@@ -132,9 +145,10 @@ struct JsonCodec<T> {
             out = value;
         }
     }
-    static bool read(const Json& in, T& value, JsonReadContext& ctx) {
+    template <class J>
+    static bool read(const J& in, T& value, JsonReadContext& ctx) {
         if (!in.is_number()) return ctx.fail(json_detail::expected("a number", in));
-        const double number = in.get<double>();
+        const double number = in.template get<double>();
         // Also false for NaN and infinity. A float field takes what rounds to a finite float
         // (its largest value's shortest text is slightly above it).
         const bool inRange = std::is_same_v<T, float> ? std::fabs(number) < json_detail::kFloatRoundingLimit
@@ -155,7 +169,8 @@ struct JsonCodec<T> {
     static void write(Json& out, T value) {
         JsonCodec<Underlying>::write(out, static_cast<Underlying>(value));
     }
-    static bool read(const Json& in, T& value, JsonReadContext& ctx) {
+    template <class J>
+    static bool read(const J& in, T& value, JsonReadContext& ctx) {
         Underlying number{};
         if (!JsonCodec<Underlying>::read(in, number, ctx)) return false;
         value = static_cast<T>(number);
@@ -167,13 +182,14 @@ struct JsonCodec<T> {
 template <>
 struct JsonCodec<std::string> {
     static void write(Json& out, const std::string& value) { out = value; }
-    static bool read(const Json& in, std::string& value, JsonReadContext& ctx) {
+    template <class J>
+    static bool read(const J& in, std::string& value, JsonReadContext& ctx) {
         if (in.is_null()) {
             value.clear();
             return true;
         }
         if (!in.is_string()) return ctx.fail(json_detail::expected("a text", in));
-        value = in.get_ref<const std::string&>();
+        value = in.template get_ref<const std::string&>();
         return true;
     }
 };
@@ -188,7 +204,8 @@ struct JsonCodec<std::optional<T>> {
             out = nullptr;
         }
     }
-    static bool read(const Json& in, std::optional<T>& value, JsonReadContext& ctx) {
+    template <class J>
+    static bool read(const J& in, std::optional<T>& value, JsonReadContext& ctx) {
         if (in.is_null()) {
             value.reset();
             return true;
@@ -210,7 +227,8 @@ struct JsonCodec<std::vector<T>> {
             out.push_back(std::move(item));
         }
     }
-    static bool read(const Json& in, std::vector<T>& value, JsonReadContext& ctx) {
+    template <class J>
+    static bool read(const J& in, std::vector<T>& value, JsonReadContext& ctx) {
         if (in.is_null()) {
             value.clear();
             return true;
@@ -232,8 +250,9 @@ struct JsonCodec<std::vector<T>> {
 template <>
 struct JsonCodec<Json> {
     static void write(Json& out, const Json& value) { out = value; }
-    static bool read(const Json& in, Json& value, JsonReadContext&) {
-        value = in;
+    template <class J>
+    static bool read(const J& in, Json& value, JsonReadContext&) {
+        value = Json(in);
         return true;
     }
 };
@@ -247,7 +266,8 @@ struct JsonCodec<T> {
         out = Json::object();
         std::apply([&](const auto&... fields) { (writeField(out, value, fields), ...); }, T::jsonFields());
     }
-    static bool read(const Json& in, T& value, JsonReadContext& ctx) {
+    template <class J>
+    static bool read(const J& in, T& value, JsonReadContext& ctx) {
         if (in.is_null()) {
             value = T{};
             return true;
@@ -262,8 +282,8 @@ private:
     static void writeField(Json& out, const T& value, const JsonFieldOf<Owner, Member>& field) {
         JsonCodec<Member>::write(out[std::string(field.name)], value.*(field.member));
     }
-    template <class Owner, class Member>
-    static bool readField(const Json& in, T& value, const JsonFieldOf<Owner, Member>& field,
+    template <class J, class Owner, class Member>
+    static bool readField(const J& in, T& value, const JsonFieldOf<Owner, Member>& field,
                           JsonReadContext& ctx) {
         const auto found = in.find(std::string(field.name));
         if (found == in.end()) return true;

@@ -34,6 +34,9 @@ public:
     virtual bool save() = 0;
     // True when some change has not been committed yet.
     virtual bool hasPending() const = 0;
+    // Puts the committed changes on the disk so that a power cut keeps them (at pause and quit);
+    // false (logged) on failure. Nothing to do for a store without a disk.
+    virtual bool makeDurable() { return true; }
 };
 
 }  // namespace engine

@@ -16,14 +16,14 @@ std::unique_ptr<PreferenceStore>& current() {
     return store;
 }
 
-// Pending changes are committed when the application goes to the background and at quit, after
-// the behaviours' own pause and quit calls. Never destroyed: behaviours may set values at exit.
+// Pending changes are committed, and made durable, when the application goes to the background
+// and at quit, after the behaviours' own pause and quit calls. Never destroyed: behaviours may set values at exit.
 PhaseBinding& binding() {
     static PhaseBinding* b = new PhaseBinding{{},
                                               {[](bool paused) {
-                                                   if (paused) Preferences::flushPending();
+                                                   if (paused) Preferences::commitDurably();
                                                },
-                                               [] { Preferences::flushPending(); }}};
+                                               [] { Preferences::commitDurably(); }}};
     return *b;
 }
 
@@ -90,5 +90,10 @@ void Preferences::deleteAll() { store().deleteAll(); }
 bool Preferences::save() { return store().save(); }
 
 bool Preferences::flushPending() { return !store().hasPending() || store().save(); }
+
+bool Preferences::commitDurably() {
+    const bool committed = flushPending();
+    return store().makeDurable() && committed;
+}
 
 }  // namespace engine

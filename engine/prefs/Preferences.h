@@ -3,9 +3,9 @@
 //
 // Start-up: `Preferences::open(dataFolder)` selects the SQLite file in the data folder; until then
 // (and in tests, via `useMemory()`) an in-memory store serves. `set` and `delete` are visible at
-// once; `save()` commits every pending change in one transaction. The application calls
-// `Preferences::flushPending()` when it pauses and when it quits, so nothing set is lost when
-// the caller did not save. Main thread only.
+// once; `save()` commits every pending change in one transaction. At pause and at quit of the
+// player the store commits what is pending and makes it durable (commitDurably), so nothing set
+// is lost when the caller did not save. Main thread only.
 
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +51,9 @@ public:
     static bool save();
     // Saves when something is pending (the pause and quit hook); true when nothing is left pending.
     static bool flushPending();
+    // flushPending, then makes the committed changes durable against a power cut (the pause and
+    // quit listener); true when both succeeded.
+    static bool commitDurably();
 };
 
 }  // namespace engine

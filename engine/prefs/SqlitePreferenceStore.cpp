@@ -70,15 +70,21 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::fi
                                  ? std::numeric_limits<int>::max()
                                  : static_cast<int>(timeout < 0 ? 0 : timeout));
     // WAL keeps a crash during a commit from touching the committed state and lets a reader
-    // open the file while a save runs.
+    // open the file while a save runs. In WAL, synchronous=NORMAL keeps every commit whole after a
+    // process kill (a power cut may lose the last commits, never tear one); makeDurable's
+    // checkpoint at pause and quit puts them on the disk. The rollback journal needs FULL.
     std::string mode;
-    if (!queryText(db, "PRAGMA journal_mode=WAL", mode) || !exec(db, "PRAGMA synchronous=FULL") ||
-        !exec(db, kSchema)) {
+    if (!queryText(db, "PRAGMA journal_mode=WAL", mode)) {
+        Log::error("Preferences: cannot prepare " + file.string() + ": " + message(db));
+        return nullptr;
+    }
+    const bool wal = mode == "wal";
+    if (!exec(db, wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL") || !exec(db, kSchema)) {
         Log::error("Preferences: cannot prepare " + file.string() + ": " + message(db));
         return nullptr;
     }
     // Some file systems refuse WAL; the rollback journal still commits atomically.
-    if (mode != "wal") Log::warning("Preferences: " + file.string() + " uses journal mode " + mode);
+    if (!wal) Log::warning("Preferences: " + file.string() + " uses journal mode " + mode);
     if (!store->prepare() || !store->load()) return nullptr;
     return store;
 }
@@ -225,6 +231,16 @@ bool SqlitePreferenceStore::save() {
         return false;
     }
     m_cache.markCommitted();
+    return true;
+}
+
+bool SqlitePreferenceStore::makeDurable() {
+    // Copies the log into the database file with both synced, and empties the log.
+    const int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Log::error("Preferences: cannot checkpoint " + m_file.string() + ": " + message(m_db));
+        return false;
+    }
     return true;
 }
 

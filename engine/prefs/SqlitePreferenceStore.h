@@ -36,6 +36,7 @@ public:
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
     bool save() override;
+    bool makeDurable() override;
     bool hasPending() const override { return m_cache.hasPending(); }
 
     const std::filesystem::path& file() const { return m_file; }

@@ -4,8 +4,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
-#include "framework/crypto/AES.h"
+#include "framework/crypto/AESDecoder.h"
 #include "framework/crypto/AESLines.h"
 
 namespace Zelkor {
@@ -30,12 +31,15 @@ void TableText::forEachLine(std::string_view text, std::string_view cryptoIv, st
                             const std::function<void(const TableRow::Cells&)>& onCells) {
     const bool enciphered = !cryptoIv.empty() && !cryptoKey.empty();
     const std::vector<std::string_view> lines = AESLines::splitLines(text);
+    // Key and vector decoded once, one cipher context for every line.
+    std::optional<AESDecoder> decoder;
+    if (enciphered) decoder.emplace(cryptoIv, cryptoKey);
     TableRow::Cells cells;
     std::string plain;
     for (std::size_t n = 1; n < lines.size(); ++n) {
         std::string_view line = lines[n];
         if (enciphered) {
-            plain = AES::Decode(line, cryptoIv, cryptoKey);
+            plain = decoder->decode(line);
             line = plain;
         }
         splitCells(line, cells);

@@ -279,3 +279,31 @@ TEST(Json, FloatsRoundTripWithShortestText) {
     EXPECT_EQ(back.value, max.value);
     EXPECT_TRUE(engine::fromJson(R"({"value":3.40282357e38})", back).failed());  // rounds to infinity
 }
+
+TEST(Json, ATextNestedTooDeepIsRefusedWithoutTouchingTheRecord) {
+    struct Case {
+        std::string text;
+        bool refused;
+    };
+    const auto nested = [](int levels) {
+        return R"({"a":)" + std::string(levels, '[') + std::string(levels, ']') + R"(,"name":"x"})";
+    };
+    const Case cases[] = {
+        {nested(10000), true},  // the crafted record: 20 KB of brackets
+        {nested(64), true},     // 65 levels with the record itself
+        {nested(63), false},    // 64 levels: still read (the unknown member is ignored)
+        {R"({"name":")" + std::string(500, '[') + R"("})", false},  // brackets inside a text
+    };
+    for (const Case& c : cases) {
+        Save save;
+        save.name = "kept";
+        const engine::JsonReadResult result = engine::fromJson(c.text, save);
+        EXPECT_EQ(result.failed(), c.refused) << c.text.size();
+        if (c.refused) {
+            EXPECT_NE(result.error.find("nested deeper than 64"), std::string::npos) << result.error;
+            EXPECT_EQ(save.name, "kept");
+        } else {
+            EXPECT_TRUE(result.ok()) << result.error;
+        }
+    }
+}

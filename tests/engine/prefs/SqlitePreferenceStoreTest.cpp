@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Player.h"
+#include "engine/prefs/Preferences.h"
 #include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/LogCapture.h"
 
@@ -74,6 +76,29 @@ TEST_F(SqlitePreferenceStoreTest, SavedValuesSurviveAReopenAndUnsavedOnesDoNot) 
     EXPECT_FALSE(store->hasPending());
     EXPECT_EQ(query("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(query("SELECT count(*) FROM preferences"), "3");
+}
+
+TEST_F(SqlitePreferenceStoreTest, PauseAndQuitPutTheCommitsIntoTheDatabaseFile) {
+    // Commits go to the write-ahead log; the checkpoint at pause and at quit moves them into the
+    // database file (synced) and empties the log.
+    const std::filesystem::path wal = file().string() + "-wal";
+    for (bool atQuit : {false, true}) {
+        SCOPED_TRACE(atQuit ? "quit" : "pause");
+        engine::Player player;
+        ASSERT_TRUE(engine::Preferences::useSqlite(file()));
+        engine::Preferences::setString("Info", atQuit ? "quit" : "pause");
+        ASSERT_TRUE(engine::Preferences::save());
+        EXPECT_GT(std::filesystem::file_size(wal), 0u);
+        engine::Preferences::setInt("pending", 1);
+        if (atQuit)
+            player.quit();
+        else
+            player.setPaused(true);
+        EXPECT_FALSE(engine::Preferences::store().hasPending());
+        EXPECT_EQ(std::filesystem::file_size(wal), 0u);
+        EXPECT_EQ(query("SELECT text_value FROM preferences WHERE key = 'Info'"), atQuit ? "quit" : "pause");
+        engine::Preferences::useMemory();
+    }
 }
 
 TEST_F(SqlitePreferenceStoreTest, DeleteAllThenNewKeysCommitTogether) {
