@@ -85,6 +85,8 @@ engine::Ref<engine::SceneObject> makeCarryWindow() {
         makeButton("BtnSell", sellPanel, {-220.0f, -580.0f}, {300.0f, 96.0f}, "ui_button_yellow", kTextSell);
     engine::Ref<engine::Button> adsSell =
         makeButton("BtnAdsSell", sellPanel, {-220.0f, -580.0f}, {300.0f, 96.0f}, "ui_button_blue", kTextSellByVideo);
+    // Shown instead of the plain one away from the port.
+    adsSell->sceneObject().setActive(false);
     engine::Ref<engine::Button> toAquarium =
         makeButton("BtnSendAquarium", sellPanel, {220.0f, -580.0f}, {300.0f, 96.0f}, "ui_button_blue", kTextToAquarium);
     engine::Ref<engine::Button> openAquarium =
