@@ -13,6 +13,7 @@
 #include "engine/device/Application.h"
 #include "game/data/text/StringHelper.h"
 #include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgResetHookEffect.h"
 #include "game/shell/messages/MsgYesNoMessageWindow.h"
 #include "game/shell/names/eTag.h"
 #include "game/shell/names/eWindow.h"
@@ -69,7 +70,7 @@ void PlayScene::initialize() {
     } else {
         if (DayController* day = m_daycontroller.get()) day->setDayEvaluate(mapDay);
         info.setCurDayEvaluate(mapDay);
-        // MsgResetHookEffect is posted here once that message is on main.
+        GameMsgManager::post<MsgResetHookEffect>();
         setStateCase(info.isShowCartoon() ? PlayStateMachine::eCase::Intro : PlayStateMachine::eCase::Cartoon);
     }
 }
