@@ -18,7 +18,8 @@ MsgLoadScenePlayToAquarium::MsgLoadScenePlayToAquarium() : Msg(0, 0.0f) {
     engine::Ref<PlayScene> play = currentPlayScene();
     if (!play) return;
     // A second tap while the first load runs would start a second one.
-    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance(); scenes && scenes->isLoading()) return;
+    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance(); scenes && scenes->isLoading())
+        return;
     UserInfo& info = User::instance().userInfo();
     if (const Player* player = currentPlayer()) info.setCurPlayerPosX(player->position().x);
     if (const DayController* day = play->dayController().get()) info.setCurDayEvaluate(day->dayEvaluate());

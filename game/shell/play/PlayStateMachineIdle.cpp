@@ -29,7 +29,8 @@ void PlayStateMachineIdle::begin(const Zelkor::Args& args) {
         position.x = User::instance().userInfo().curPlayerPosX();
         player->setPosition(position);
         if (hook) hook->setActiveHookTrail(true);
-        GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::None, player->defaultCameraDummy());
+        GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::None,
+                                                player->defaultCameraDummy());
     }
     GameMsgManager::post<MsgUISetActiveMainPanel>(true, true);
     GameMsgManager::post<MsgUIShowAreaTitleByPortAreaTrigger>();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
@@ -42,9 +42,11 @@ TEST_F(GameScenesTest, FirstStartRunsFrontStartLogoThenPlayBehindTheOverlayIntoT
     EXPECT_EQ(engine::Preferences::getInt("Prol"), 1);
     // Sample the overlay from the frame it wakes until it is gone.
     std::vector<OverlayFrame> overlay;
-    ASSERT_TRUE(runUntil([] { return engine::World::findAnyObjectOfType<tidewake::GameSceneUILoading>().isValid(); }));
+    ASSERT_TRUE(runUntil(
+        [] { return engine::World::findAnyObjectOfType<tidewake::GameSceneUILoading>().isValid(); }));
     for (int i = 0; i < 600; ++i) {
-        engine::Ref<tidewake::GameSceneUILoading> ui = engine::World::findAnyObjectOfType<tidewake::GameSceneUILoading>();
+        engine::Ref<tidewake::GameSceneUILoading> ui =
+            engine::World::findAnyObjectOfType<tidewake::GameSceneUILoading>();
         if (!ui) break;
         overlay.push_back({ui->m_canvasGroup->alpha(), ui->m_imageCanvasGroup->alpha(), isLoading()});
         frames(1);
@@ -137,7 +139,8 @@ TEST_F(GameScenesInPlayTest, TheAquariumRoundTripKeepsTheDayAndGoesStraightToIdl
     EXPECT_FLOAT_EQ(info.curDayEvaluate(), dayValue);
     ASSERT_TRUE(playScene()->fishingMgr());
     EXPECT_FLOAT_EQ(playScene()->fishingMgr()->player()->position().x, 12.5f);
-    EXPECT_EQ(playScene()->fishingMgr()->getCurStateCase(), static_cast<int32_t>(tidewake::FishingStateMachine::eCase::Idle));
+    EXPECT_EQ(playScene()->fishingMgr()->getCurStateCase(),
+              static_cast<int32_t>(tidewake::FishingStateMachine::eCase::Idle));
 }
 
 TEST_F(GameScenesInPlayTest, AReloadThroughLoadDataEndsInIdleAndStaysLoadingAcrossBothHops) {
