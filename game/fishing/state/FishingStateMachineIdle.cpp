@@ -21,6 +21,8 @@ namespace {
 constexpr eAbilityType kHookEffectOrder[] = {eAbilityType::BaitGrade, eAbilityType::BaitGuard, eAbilityType::HideBait,
                                              eAbilityType::Fish};
 constexpr int32_t kHoldFullText = 2020;
+constexpr int32_t kMoveTutorial = 2;
+constexpr int32_t kTutorialsDone = 300;
 }  // namespace
 
 void FishingStateMachineIdle::begin(const Zelkor::Args& args) {
@@ -34,7 +36,7 @@ void FishingStateMachineIdle::begin(const Zelkor::Args& args) {
     GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::Idle, m_fishingMgr->player()->defaultCameraDummy());
     for (eAbilityType ability : kHookEffectOrder)
         if (user.userOptionItem().isEquip(ability)) GameMsgManager::post<MsgSetActiveHookEffect>(ability, true);
-    // Tutorial 300 completed: MsgOpenReserveWindow (UserTutorial and the reserve window are not on main).
+    // Tutorial 300 completed: MsgOpenReserveWindow, once the daily reserve window is on main.
     GameMsgManager::post<MsgUIRefreshFishnetMarker>();
 }
 
@@ -56,7 +58,9 @@ void FishingStateMachineIdle::pressFishingButton() {
 }
 
 void FishingStateMachineIdle::pressMovePanel() {
-    // Sailing is locked between tutorials 2 and 300 (UserTutorial is not on main).
+    // Sailing is locked between the move tutorial and the end of the first tutorial run.
+    const UserTutorial& tutorial = User::instance().userTutorial();
+    if (tutorial.isCompleted(kMoveTutorial) && !tutorial.isCompleted(kTutorialsDone)) return;
     setCase(static_cast<int32_t>(FishingStateMachine::eCase::Move));
 }
 

@@ -19,6 +19,8 @@
 #include "game/data/user/User.h"
 #include "game/shell/loading/GameLoadingContainer.h"
 #include "game/shell/loading/GameLoadingItem.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgYesNoMessageWindow.h"
 #include "game/shell/scene/LoadDataLoadSceneData.h"
 #include "game/shell/scene/SceneLoads.h"
 
@@ -203,8 +205,14 @@ void GameSocialGoogle::loadWork(ResultCallback callback) {
         m_pendingRestore = [this, callback, data = blob.data](bool yes) {
             if (yes) loadCloudBlob(data, callback);
         };
-        // MsgYesNoMessageWindow is not on main yet: it posts the dialog with pendingRestoreText(),
-        // its yes answering answerRestore(true), once the message windows land.
+        engine::Ref<GameSocialGoogle> self(this);
+        auto answerWith = [self](bool yes) {
+            return [self, yes] {
+                if (self) self->answerRestore(yes);
+            };
+        };
+        GameMsgManager::post<MsgYesNoMessageWindow>(m_pendingRestoreText, answerWith(true), answerWith(false),
+                                                    answerWith(false), true, false, 0, 0.0f);
     });
 }
 

@@ -59,7 +59,7 @@ public:
 
     // Text 2044 with the saved time in the dialog's format.
     static std::string restoreDialogText(int64_t savedTicks);
-    // True while the restore dialog waits for its answer.
+    // True while the restore dialog (posted by loadWork) waits for its answer.
     bool hasPendingRestore() const { return static_cast<bool>(m_pendingRestore); }
     // The waiting dialog's text, empty when none waits.
     const std::string& pendingRestoreText() const { return m_pendingRestoreText; }

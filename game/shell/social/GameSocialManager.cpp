@@ -1,9 +1,15 @@
 #include "game/shell/social/GameSocialManager.h"
 
 #include "framework/console/Console.h"
+#include "game/data/text/StringHelper.h"
 #include "game/shell/social/GameSocialApple.h"
+#include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {
+
+namespace {
+constexpr int32_t kNoNetworkTextId = 2065;
+}  // namespace
 
 void GameSocialManager::initialize() {
     if (m_isInitialized) {
@@ -65,8 +71,9 @@ void GameSocialManager::showAchievementsUI() {
 }
 
 void GameSocialManager::toastResult(eSocialResult result) {
-    (void)result;
-    // GameUIManager is not on main yet: InternetReachable opens toast 2065 through it once it lands.
+    if (result != eSocialResult::InternetReachable) return;
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
+        windows->openToastWindow(StringHelper::get(kNoNetworkTextId));
 }
 
 }  // namespace tidewake
