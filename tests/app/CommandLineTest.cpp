@@ -4,11 +4,11 @@
 
 #include "app/HeadlessRun.h"
 #include "content/ContentRegistry.h"
-#include "engine/resources/Resources.h"
-#include "game/data/save/GameConstants.h"
 #include "engine/core/Behaviour.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/data/save/GameConstants.h"
 #include "tests/support/EngineReset.h"
 #include "tests/support/EngineTest.h"
 
@@ -99,7 +99,8 @@ TEST(HeadlessPlay, LoadsTheFirstSceneRunsAndCommitsPreferences) {
 
 TEST(HeadlessPlay, AcceptTapsTheAgreementAndTheStartReachesPlay) {
     testing_support::resetEngine();
-    const auto folder = std::filesystem::temp_directory_path() / ("tidewake_accept_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tidewake_accept_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     engine::SceneManager::clearBuildList();
     engine::Resources::setRoot(TIDEWAKE_BINARY_DIR "/app/Resources");
