@@ -125,3 +125,26 @@ TEST_F(WholeCatchTest, CastBiteReelLandBookAndRespawn) {
 
 }  // namespace
 }  // namespace tidewake
+
+namespace tidewake {
+namespace {
+
+TEST_F(WholeCatchTest, AFishAwaitingItsRespawnStaysHiddenAcrossAMapReload) {
+    engine::Ref<Fish> fish = map->fishes().front();
+    const int32_t uid = fish->uid();
+    fish->reserveRespawn();
+    playScene()->mapMgr()->setMap(1);  // back from the aquarium or another map
+    frames(1);
+    EXPECT_FALSE(fish) << "the old map is gone with its fish";
+    engine::Ref<FishingFieldMap> reloaded = playScene()->mapMgr()->getFieldMap<FishingFieldMap>();
+    ASSERT_TRUE(reloaded);
+    engine::Ref<Fish> again = reloaded->getFish(uid);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getCurStateCase(), Fish::eState::None) << "its respawn is still pending";
+    EXPECT_FALSE(again->sceneObject().activeSelf());
+    ASSERT_TRUE(runUntil([&] { return again->getCurStateCase() == Fish::eState::Patrol; }, 70.0f));
+    EXPECT_TRUE(again->sceneObject().activeSelf()) << "the work found the fish of the new map by its uid";
+}
+
+}  // namespace
+}  // namespace tidewake
