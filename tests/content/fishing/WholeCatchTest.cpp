@@ -16,6 +16,8 @@
 #include "game/fishing/state/FishingStateMachineControlPower.h"
 #include "game/fishing/state/FishingStateMachineIdle.h"
 #include "game/fishing/state/FishingStateMachineReeling.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgRespawnHangedFish.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "tests/content/scenes/StartUpFixture.h"
 
@@ -102,8 +104,8 @@ TEST_F(WholeCatchTest, CastBiteReelLandBookAndRespawn) {
     EXPECT_EQ(state(), Case::Idle);
 
     // Keeping the fish sends it back to the sea map, hidden until its respawn time has passed.
-    fish->reserveRespawn();
-    hook->setHangedFish({});
+    GameMsgManager::post<MsgRespawnHangedFish>();  // the catch window's keep
+    EXPECT_FALSE(hook->hangedFish()) << "the hook's hold is cleared for the next catch";
     EXPECT_FALSE(fish->sceneObject().activeSelf());
     EXPECT_EQ(fish->getCurStateCase(), Fish::eState::None);
     EXPECT_EQ(fish->transform().parent().get(), &map->transform());
