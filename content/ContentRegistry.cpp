@@ -12,6 +12,8 @@ void registerAll() {
     registerShellWindowTemplates();
     registerCarryWindowTemplates();
     registerCatchWindowTemplates();
+    registerGearListTemplates();
+    registerBuyWindowTemplates();
     registerLoadingTemplates();
     registerFishingShaders();
     registerDayTemplates();

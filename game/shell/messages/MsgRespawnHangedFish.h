@@ -1,7 +1,6 @@
 #pragma once
-// The caught fish on the hook books its respawn and the hook lets it go (in Play).
-
-#include <cstdint>
+// The caught fish is released (in Play): the fish on the hook books its respawn and the hook's
+// hold is cleared. Posted when the catch window closes with the fish kept or used as bait.
 
 #include "framework/message/Msg.h"
 
