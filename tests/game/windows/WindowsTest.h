@@ -27,7 +27,6 @@ protected:
         tidewake::User::instance().initialize();
         // Both slots on quest row 1 (fish 1, 2 and 3), as a first load leaves them.
         tidewake::User::instance().userQuest().resetData();
-        engine::instantiate(std::string_view("Manager/ResourceManager"));
         engine::AndroidBridge::reset();
         prefs().clearWriteLog();
         log().clear();
