@@ -11,6 +11,7 @@ void registerAll() {
     registerShellPoolTemplates();
     registerShellWindowTemplates();
     registerLoadingTemplates();
+    registerPlayHudTemplates();
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();
