@@ -111,7 +111,9 @@ Ref<engine::ParticleSystem> splash(const std::string& name, const Ref<SceneObjec
 Ref<FishHook> buildHook(const Ref<SceneObject>& rig) {
     Ref<SceneObject> o = child("FishHook", rig, {1.2f, 0.9f, 0.0f});
     auto body = o->addComponent<engine::Rigidbody>();
-    body->setMass(0.2f);
+    // Heavy enough that the cast's 5200 N wind-up push gives a kick of about 5 units a second in
+    // one physics step, and the 300 N lift at the end of reeling a gentle 0.3.
+    body->setMass(20.0f);
     body->setDrag(0.5f);
     body->setConstraints(engine::RigidbodyConstraints::FreezePositionZ | engine::RigidbodyConstraints::FreezeRotation);
     o->addComponent<engine::SphereCollider>()->setRadius(0.08f);

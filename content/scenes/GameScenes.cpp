@@ -82,7 +82,7 @@ void buildKeptObjects() {
     }
     if (!engine::World::findAnyObjectOfType<GameSceneManager>())
         engine::World::createObject("GameSceneManager")->addComponent<GameSceneManager>();
-    for (const char* manager : {"Manager/ResourceManager", "Manager/SoundManager"}) {
+    for (const char* manager : {"Manager/ResourceManager", "Manager/SoundManager", "Manager/GamePoolManager"}) {
         const std::string name = engine::Resources::fileName(manager);
         if (!engine::World::find(name)) engine::instantiate(manager);
     }

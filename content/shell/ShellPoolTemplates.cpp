@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/ContentParts.h"
+#include "content/fishing/FishKinds.h"
 #include "content/shell/ShellBuild.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
@@ -113,6 +114,9 @@ void registerShellPoolTemplates() {
             {"UI/Effect/FeedEffect", 2, 6, true},
             {"UI/Effect/TapEffect", 2, 6, true},
         };
+        // One pool per fish kind for the aquarium, made on demand: 30 fish at most in all tanks.
+        for (const FishKind& kind : kFishKinds)
+            manager->m_gamePools.push_back({"Fish/" + std::string(kind.name), 0, 30, false});
         return root;
     });
 }

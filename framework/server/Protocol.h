@@ -6,6 +6,7 @@
 
 #include "engine/json/Json.h"
 #include "framework/console/Console.h"
+#include "framework/server/PacketJson.h"
 #include "framework/server/S2C.h"
 
 namespace Zelkor {
@@ -21,13 +22,7 @@ public:
     // A T read from the packet's JSON; null (logged) when the text is not a T.
     template <class T>
     std::shared_ptr<T> fromJson(const std::string& packet) {
-        auto value = std::make_shared<T>();
-        engine::JsonReadResult result = engine::fromJson(packet, *value);
-        if (!result.ok()) {
-            Console::error("Failed fromJson(), {0}", result.isNull() ? std::string("null") : result.error);
-            return nullptr;
-        }
-        return value;
+        return readPacketJson<T>(packet);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "game/data/user/UserSave.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgUIRefreshMap.h"
+#include "game/shell/social/GameSocialManager.h"
 
 namespace tidewake {
 
@@ -30,7 +31,7 @@ void UserCatalog::addFish(int32_t fishId) {
         saveData();
         openMapsOf(fishId);
     }
-    // GameSocialManager is not on main yet: the catch is not reported to the achievement.
+    if (engine::Ref<GameSocialManager> social = GameSocialManager::instance()) social->setAchievementCaughtFish(fishId);
 }
 
 bool UserCatalog::containFish(int32_t fishId) const {

@@ -3,6 +3,8 @@
 #include "game/data/enums/eCommon.h"
 #include "game/data/user/Saturating.h"
 #include "game/data/user/UserSave.h"
+#include "game/shell/counter/GoldTextCounterListener.h"
+#include "game/shell/counter/TextCounterManager.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgUIRefreshCanAcquiresMarker.h"
 #include "game/shell/sound/SoundManager.h"
@@ -30,7 +32,7 @@ void UserCurrency::decreaseGold(int64_t gold) { changeGold(Saturating::sub(m_gol
 bool UserCurrency::canDecreaseGold(int64_t gold) const { return Saturating::sub(m_gold, gold) >= 0; }
 
 void UserCurrency::changeGold(int64_t newGold) {
-    // TextCounterManager is not on main yet: the gold counter does not roll from m_gold to newGold.
+    TextCounterManager::instance()->run<GoldTextCounterListener>(m_gold, newGold);
     m_gold = newGold;
     GameMsgManager::post<MsgUIRefreshCanAcquiresMarker>();
     SoundManager::instance()->play(eResource::SeGetCoin, SoundType::SE, 0.0f, 0.0f, false, 3);

@@ -4,6 +4,7 @@
 
 #include "game/data/user/UserSave.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/social/GameSocialManager.h"
 
 namespace tidewake {
 
@@ -39,7 +40,7 @@ void UserInfo::saveData() const {
 void UserInfo::addCaughtFishCount() {
     if (m_caughtFishCount == std::numeric_limits<int64_t>::max()) return;
     ++m_caughtFishCount;
-    // GameSocialManager is not on main yet: the count is not reported to the leaderboard.
+    if (engine::Ref<GameSocialManager> social = GameSocialManager::instance()) social->setLeaderboard(m_caughtFishCount);
     saveData();
 }
 

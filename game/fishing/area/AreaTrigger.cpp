@@ -1,12 +1,13 @@
 #include "game/fishing/area/AreaTrigger.h"
 
 #include "framework/console/Console.h"
+#include "game/shell/names/eScene.h"
+#include "game/shell/names/eTag.h"
+#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/scene/PlayScene.h"
 
 namespace tidewake {
 
-namespace {
-constexpr const char* kBoatTag = "Boat";
-}
 
 void AreaTrigger::onAwake() { Zelkor::Console::assert_(static_cast<bool>(m_boxCollider)); }
 
@@ -16,16 +17,21 @@ engine::Bounds AreaTrigger::bounds() const {
 }
 
 void AreaTrigger::showAreaTitle(eAreaType areaType) {
+    engine::Ref<PlayScene> play;
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    if (!scenes || !scenes->tryGetCurrentScene(eScene::Play, play)) return;
+    // No title over the title intro.
+    if (play->getCurStateCase() == PlayStateMachine::eCase::Intro) return;
+    // UIAreaTitle::run(areaType) on the play HUD: the HUD is not on main yet.
     (void)areaType;
-    // PlayScene (play state Intro test) and UIAreaTitle::run are not on main yet.
 }
 
 void AreaTrigger::onTriggerEnter(engine::Collider& other) {
-    if (other.compareTag(kBoatTag)) showAreaTitle(eAreaType::Port);
+    if (other.compareTag(eTag::Boat)) showAreaTitle(eAreaType::Port);
 }
 
 void AreaTrigger::onTriggerExit(engine::Collider& other) {
-    if (other.compareTag(kBoatTag)) showAreaTitle(eAreaType::Sea);
+    if (other.compareTag(eTag::Boat)) showAreaTitle(eAreaType::Sea);
 }
 
 }  // namespace tidewake

@@ -21,7 +21,12 @@
 #include "game/fishing/effect/CommonEffect.h"
 #include "game/fishing/hook/FishHook.h"
 #include "game/fishing/map/FishingFieldMap.h"
+#include "game/fishing/map/MapManager.h"
+#include "game/shell/names/eScene.h"
+#include "game/shell/scene/AquariumScene.h"
+#include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgSetFishingState.h"
 #include "game/shell/messages/MsgUIPopTriggerTextEffect.h"
 #include "game/shell/pool/GamePoolManager.h"
 #include "game/shell/pool/ePool.h"
@@ -108,8 +113,10 @@ engine::Rect Fish::patrolArea() const {
     if (isSeaFish())
         return engine::Rect(m_lifeAreaPoint.x - m_lifeAreaDisX, m_lifeAreaPoint.y - m_lifeAreaDisY, 2.0f * m_lifeAreaDisX,
                             2.0f * m_lifeAreaDisY);
-    // The aquarium's field area comes from its MapManager (GameSceneManager is not on main yet).
-    return engine::Rect();
+    engine::Ref<AquariumScene> scene;
+    if (!GameSceneManager::instance()->tryGetCurrentScene<AquariumScene>(eScene::Aquarium, scene)) return engine::Rect();
+    engine::Ref<MapManager> maps = scene->mapMgr();
+    return maps ? maps->getFieldArea() : engine::Rect();
 }
 
 engine::Vector3 Fish::getCalcRandomPatrolPos(engine::Vector3 curPos, const engine::Rect& area, bool& found) const {
@@ -230,7 +237,7 @@ void Fish::beginFollow(const Zelkor::Args&) { showMark(ePool::ExclamationEffect)
 
 void Fish::failCast(int32_t stringId, const Zelkor::Args& args) {
     setStateCase(eState::EatAndReturn);
-    // MsgSetFishingState(Fail): the fishing manager is not on main yet.
+    GameMsgManager::post<MsgSetFishingState>(FishingStateMachine::eCase::Fail);
     GameMsgManager::post<MsgUIPopTriggerTextEffect>(kFishingText, StringHelper::get(stringId, args), Zelkor::Args{});
     playSound(11005);
 }
@@ -347,7 +354,9 @@ bool Fish::canFollow() const {
 }
 
 void Fish::reserveRespawn() {
-    // Re-parenting to the play scene's sea map needs PlayScene, not on main yet.
+    engine::Ref<FishingFieldMap> map = FishingFieldMap::current();
+    if (!map) return;
+    transform().setParent(&map->transform(), true);
     transform().setPosition(m_lifeAreaPoint);
     setStateCase(eState::None);
     sceneObject().setActive(false);
@@ -365,8 +374,9 @@ void Fish::reserveRespawn() {
 }
 
 void Fish::respawn() {
-    // Only while the play scene is current (PlayScene is not on main yet): the map found by
-    // the caller is that scene's.
+    engine::Ref<FishingFieldMap> map = FishingFieldMap::current();
+    if (!map) return;
+    transform().setParent(&map->transform(), true);
     transform().setPosition(m_lifeAreaPoint);
     sceneObject().setActive(true);
     setStateCase(eState::Patrol);

@@ -1,12 +1,40 @@
 #include "game/fishing/map/AquariumFieldMap.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/resources/Resources.h"
+#include "framework/console/Console.h"
+#include "game/data/enums/eTable.h"
+#include "game/data/tables/FishTable.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/user/User.h"
+#include "game/shell/pool/GamePoolManager.h"
 
 namespace tidewake {
 
 void AquariumFieldMap::setMap(int32_t aquariumId) {
-    (void)aquariumId;
-    // UserAquarium's slots and the game's pools (GamePoolManager) are not on main yet.
+    engine::Ref<GamePoolManager> pools = GamePoolManager::instance();
+    const GameTableManager& tables = GameTableManager::instance();
+    for (const auto& [slotId, slot] : User::instance().userAquarium().getSlotEnumerator(aquariumId)) {
+        if (slot.fishId <= 0) continue;
+        auto row = tables.getRow<FishRow>(eTable::Fish, slot.fishId);
+        if (!row) continue;
+        const std::string poolName = engine::Resources::fileName(tables.getResourceFileName(row->resId()));
+        engine::Ref<Fish> fish = pools ? pools->pop<Fish>(poolName) : engine::Ref<Fish>();
+        // A pool that gives none leaves that slot's fish out rather than the whole aquarium.
+        if (!fish) {
+            Zelkor::Console::error("Failed setMap(), no {0} fish for slot {1}", poolName, slot.uid);
+            continue;
+        }
+        fish->transform().setRotation(engine::Quaternion::identity());
+        FishCreateData createData;
+        createData.createType = FishCreateData::eCreateType::Aquarium;
+        createData.slotFishUID = slot.uid;
+        fish->initialize(createData);
+        fish->setStateCase(Fish::eState::Patrol);
+        m_fishes.push_back(fish);
+    }
 }
 
 void AquariumFieldMap::update() {

@@ -10,6 +10,20 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/OptionItemTable.h"
 #include "game/data/tables/RewardTable.h"
+#include "game/shell/names/eTag.h"
+#include "engine/text/WallClock.h"
+#include "game/data/enums/eString.h"
+#include "game/data/text/StringHelper.h"
+#include "game/data/user/User.h"
+#include "game/fishing/effect/CommonEffect.h"
+#include "game/fishing/fish/Fish.h"
+#include "game/fishing/map/FishingFieldMap.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgUIPopTriggerTextEffect.h"
+#include "game/shell/pool/GamePoolManager.h"
+#include "game/shell/pool/ePool.h"
+#include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/shell/sound/SoundManager.h"
 
 namespace tidewake {
 
@@ -17,7 +31,7 @@ void Chest::onAwake() { m_defaultPos = transform().position(); }
 
 void Chest::onTriggerEnter(engine::Collider& other) {
     Zelkor::Console::trace("TriggerEnter : Chest");
-    if (other.compareTag("Hook") || other.compareTag("Boat")) {
+    if (other.compareTag(eTag::Hook) || other.compareTag(eTag::Boat)) {
         Zelkor::Console::trace("TriggerEnter : Chest");
         acquire();
     }
@@ -52,9 +66,37 @@ bool Chest::acquire() {
     // TutorialManager::runTutorial(900, false): tutorials are not on main yet.
     Reward reward;
     if (!drawReward(m_eChest, reward)) return false;
-    // UserChest::acquireChest, the chest strip, the "ChestGetEffect" pool, the RespawnChest
-    // scheduler work and the sounds are not on main yet.
-    return false;
+    int32_t uid = 0;
+    if (!User::instance().userChest().acquireChest(static_cast<int32_t>(m_eChest), uid, reward.itemId, reward.rewardCount)) {
+        // The store is full: the chest stays for the next touch.
+        GameMsgManager::post<MsgUIPopTriggerTextEffect>(Fish::kFishingText, StringHelper::get(eString::ChestFull),
+                                                        Zelkor::Args{});
+        playSound(11005);
+        return false;
+    }
+    sceneObject().setActive(false);
+    // The play HUD's chest strip icon (UIPlayChestNotificator) and its gain effect: the play HUD
+    // is not on main yet.
+    if (engine::Ref<GamePoolManager> pools = GamePoolManager::instance())
+        if (engine::Ref<CommonEffect> effect = pools->pop<CommonEffect>(ePool::ChestGetEffect))
+            effect->transform().setPosition(transform().position());
+    if (engine::Ref<GameSchedulerManager> scheduler = GameSchedulerManager::instance()) {
+        // The work finds the chest again by uid in whatever sea map is loaded when it fires.
+        scheduler->CreateScheduler(eScheduler::RespawnChest, m_uid, engine::WallClock::now(),
+                                   engine::TimeSpan::fromSeconds(m_respawnTime),
+                                   [](int32_t chestUid) {
+                                       engine::Ref<FishingFieldMap> map = FishingFieldMap::current();
+                                       engine::Ref<Chest> chest = map ? map->getChest(chestUid) : engine::Ref<Chest>();
+                                       if (chest) chest->respawn();
+                                   },
+                                   false);
+    }
+    playSound(11002);
+    return true;
+}
+
+void Chest::playSound(int32_t resId) {
+    if (engine::Ref<SoundManager> sound = SoundManager::instance()) sound->play(resId, SoundType::SE);
 }
 
 void Chest::respawn() {

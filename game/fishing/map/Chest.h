@@ -49,6 +49,8 @@ public:
     engine::Ref<engine::Transform> m_root;
 
 private:
+    static void playSound(int32_t resId);
+
     engine::Vector3 m_defaultPos;
 };
 

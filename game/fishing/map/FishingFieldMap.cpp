@@ -4,6 +4,12 @@
 #include "framework/console/Console.h"
 #include "framework/math/SystemRandom.h"
 #include "game/data/user/User.h"
+#include "game/fishing/manager/FishingManager.h"
+#include "game/fishing/map/MapManager.h"
+#include "game/fishing/rig/Player.h"
+#include "game/shell/names/eScene.h"
+#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/scene/PlayScene.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
 
 namespace tidewake {
@@ -13,11 +19,23 @@ bool hasWork(eScheduler kind, int32_t uid) {
     engine::Ref<GameSchedulerManager> scheduler = GameSchedulerManager::instance();
     return scheduler && scheduler->GetScheduleWork(kind, uid) != nullptr;
 }
+// The play scene's fishing manager's player's hook.
+engine::Ref<FishHook> playHook() {
+    engine::Ref<PlayScene> scene;
+    GameSceneManager::instance()->tryGetCurrentScene<PlayScene>(eScene::Play, scene);
+    engine::Ref<FishingManager> fishing = scene ? scene->fishingMgr() : engine::Ref<FishingManager>();
+    engine::Ref<Player> player = fishing ? fishing->player() : engine::Ref<Player>();
+    engine::Ref<FishHook> hook = player ? player->fishHook() : engine::Ref<FishHook>();
+    Zelkor::Console::assert_(static_cast<bool>(hook), "fishHook is null");
+    return hook;
+}
 }  // namespace
 
 engine::Ref<FishingFieldMap> FishingFieldMap::current() {
-    // PlayScene (its map manager) is not on main yet.
-    return {};
+    engine::Ref<PlayScene> scene;
+    if (!GameSceneManager::instance()->tryGetCurrentScene<PlayScene>(eScene::Play, scene)) return {};
+    engine::Ref<MapManager> maps = scene->mapMgr();
+    return maps ? maps->getFieldMap<FishingFieldMap>() : engine::Ref<FishingFieldMap>();
 }
 
 void FishingFieldMap::initialize() {
@@ -28,8 +46,8 @@ void FishingFieldMap::initialize() {
 }
 
 void FishingFieldMap::initializeFish() {
-    // The hook: the play scene's fishing manager's player's hook (PlayScene is not on main yet).
     FishCreateData createData;
+    createData.target = playHook();
     createData.createType = FishCreateData::eCreateType::None;
     for (engine::Ref<Fish>& fish : getComponentsInChildren<Fish>(true)) {
         // A repeated uid would leave the map half set up: that fish is left out instead.

@@ -19,4 +19,14 @@ void NightLightSwitch::switchNight(bool night) {
     m_isNight = night;
 }
 
+void NightLightSwitch::onStart() {
+    m_playScene = SceneryDay::findPlayScene();
+    onUpdate();
+}
+
+void NightLightSwitch::onUpdate() {
+    float e = 0.0f;
+    if (SceneryDay::read(m_playScene, e)) refresh(e);
+}
+
 }  // namespace tidewake

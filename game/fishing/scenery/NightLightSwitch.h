@@ -3,6 +3,7 @@
 // refresh always switches, later ones only when night begins or ends.
 
 #include "engine/core/Behaviour.h"
+#include "game/fishing/scenery/SceneryDay.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
@@ -15,6 +16,9 @@ public:
     bool isNight() const { return m_isNight; }
 
     void onAwake() override;
+    // Finds the play scene and switches for its day at once.
+    void onStart() override;
+    void onUpdate() override;
 
     // Authored.
     engine::Ref<engine::SceneObject> m_objLight;
@@ -24,6 +28,7 @@ protected:
     virtual void switchNight(bool night);
 
 private:
+    engine::Ref<PlayScene> m_playScene;
     bool m_isNight = false;
     bool m_switched = false;
 };

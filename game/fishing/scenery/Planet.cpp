@@ -22,4 +22,9 @@ void Planet::refresh(float dayEvaluate) {
     power(m_matMoonFlare, m_curveMoonFlarePower);
 }
 
+void Planet::onUpdate() {
+    float e = 0.0f;
+    if (SceneryDay::read(m_playScene, e)) refresh(e);
+}
+
 }  // namespace tidewake

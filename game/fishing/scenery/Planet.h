@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "game/fishing/scenery/SceneryDay.h"
 #include "engine/render/AnimationCurve.h"
 #include "engine/render/Material.h"
 
@@ -15,6 +16,8 @@ public:
     void refresh(float dayEvaluate);
 
     void onAwake() override;
+    void onStart() override { m_playScene = SceneryDay::findPlayScene(); }
+    void onUpdate() override;
 
     // Authored.
     std::shared_ptr<engine::Material> m_matSunGlow;
@@ -25,6 +28,9 @@ public:
     engine::AnimationCurve m_curveSunFlarePower;
     engine::AnimationCurve m_curveMoonGlowPower;
     engine::AnimationCurve m_curveMoonFlarePower;
+
+private:
+    engine::Ref<PlayScene> m_playScene;
 };
 
 }  // namespace tidewake

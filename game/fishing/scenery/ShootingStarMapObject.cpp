@@ -13,4 +13,9 @@ void ShootingStarMapObject::refresh(float dayEvaluate) {
     if (effect->activeSelf() != show) effect->setActive(show);
 }
 
+void ShootingStarMapObject::onUpdate() {
+    float e = 0.0f;
+    if (SceneryDay::read(m_playScene, e)) refresh(e);
+}
+
 }  // namespace tidewake

@@ -2,6 +2,7 @@
 // Shooting stars: the effect is shown exactly while 0 < e < 0.4.
 
 #include "engine/core/Behaviour.h"
+#include "game/fishing/scenery/SceneryDay.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
@@ -13,9 +14,14 @@ public:
     void refresh(float dayEvaluate);
 
     void onAwake() override;
+    void onStart() override { m_playScene = SceneryDay::findPlayScene(); }
+    void onUpdate() override;
 
     // Authored.
     engine::Ref<engine::SceneObject> m_objEffect;
+
+private:
+    engine::Ref<PlayScene> m_playScene;
 };
 
 }  // namespace tidewake

@@ -8,4 +8,9 @@ void Star::refresh(float dayEvaluate) {
         particle->setEmissionRateOverTime(m_curveParticle.evaluate(dayEvaluate));
 }
 
+void Star::onUpdate() {
+    float e = 0.0f;
+    if (SceneryDay::read(m_playScene, e)) refresh(e);
+}
+
 }  // namespace tidewake

@@ -4,9 +4,13 @@
 
 #include "game/fishing/state/FishingStateMachineCasting.h"
 #include "game/fishing/state/FishingStateMachineControlPower.h"
+#include "game/fishing/state/FishingStateMachineFail.h"
 #include "game/fishing/state/FishingStateMachineIdle.h"
 #include "game/fishing/state/FishingStateMachineIntro.h"
 #include "game/fishing/state/FishingStateMachineMove.h"
+#include "game/fishing/state/FishingStateMachineReelReturn.h"
+#include "game/fishing/state/FishingStateMachineReeling.h"
+#include "game/fishing/state/FishingStateMachineReelingEnd.h"
 
 namespace tidewake {
 
@@ -24,7 +28,10 @@ void FishingStateMachine::addCases(FishingManager& fishingMgr) {
     add(eCase::Move, std::type_identity<FishingStateMachineMove>{});
     add(eCase::ControlPower, std::type_identity<FishingStateMachineControlPower>{});
     add(eCase::Casting, std::type_identity<FishingStateMachineCasting>{});
-    // Then Reeling 5, ReelingEnd 6, ReelReturn 8 and Fail 7, in that order (ReelReturn before Fail).
+    add(eCase::Reeling, std::type_identity<FishingStateMachineReeling>{});
+    add(eCase::ReelingEnd, std::type_identity<FishingStateMachineReelingEnd>{});
+    add(eCase::ReelReturn, std::type_identity<FishingStateMachineReelReturn>{});
+    add(eCase::Fail, std::type_identity<FishingStateMachineFail>{});
 }
 
 }  // namespace tidewake

@@ -11,6 +11,8 @@
 #include "game/shell/messages/MsgUIRefreshFishnetMarker.h"
 #include "game/shell/resource/eResource.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/data/text/StringHelper.h"
 
 namespace tidewake {
 
@@ -18,6 +20,9 @@ namespace {
 // Bait grade first: it sets the bait size (and colour) that the hide-bait blink starts from.
 constexpr eAbilityType kHookEffectOrder[] = {eAbilityType::BaitGrade, eAbilityType::BaitGuard, eAbilityType::HideBait,
                                              eAbilityType::Fish};
+constexpr int32_t kHoldFullText = 2020;
+constexpr int32_t kMoveTutorial = 2;
+constexpr int32_t kTutorialsDone = 300;
 }  // namespace
 
 void FishingStateMachineIdle::begin(const Zelkor::Args& args) {
@@ -31,7 +36,7 @@ void FishingStateMachineIdle::begin(const Zelkor::Args& args) {
     GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::Idle, m_fishingMgr->player()->defaultCameraDummy());
     for (eAbilityType ability : kHookEffectOrder)
         if (user.userOptionItem().isEquip(ability)) GameMsgManager::post<MsgSetActiveHookEffect>(ability, true);
-    // Tutorial 300 completed: MsgOpenReserveWindow (UserTutorial and the reserve window are not on main).
+    // Tutorial 300 completed: MsgOpenReserveWindow, once the daily reserve window is on main.
     GameMsgManager::post<MsgUIRefreshFishnetMarker>();
 }
 
@@ -41,10 +46,10 @@ void FishingStateMachineIdle::update() {
 }
 
 void FishingStateMachineIdle::pressFishingButton() {
-    // UserCarry::count is not on main: the hold counts as empty until it is.
-    const int32_t carried = 0;
-    if (carried >= User::instance().userStatus().maxCarry()) {
-        // GameUIManager::openToastWindow(StringHelper::get(2020)): the window layer is not on main.
+    User& user = User::instance();
+    if (user.userCarry().count() >= user.userStatus().maxCarry()) {
+        if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
+            windows->openToastWindow(StringHelper::get(kHoldFullText));
         if (engine::Ref<SoundManager> sound = SoundManager::instance())
             sound->play(eResource::SeFail, SoundType::SE, 0.0f, 0.0f, false, 3);
         return;
@@ -53,7 +58,9 @@ void FishingStateMachineIdle::pressFishingButton() {
 }
 
 void FishingStateMachineIdle::pressMovePanel() {
-    // Sailing is locked between tutorials 2 and 300 (UserTutorial is not on main).
+    // Sailing is locked between the move tutorial and the end of the first tutorial run.
+    const UserTutorial& tutorial = User::instance().userTutorial();
+    if (tutorial.isCompleted(kMoveTutorial) && !tutorial.isCompleted(kTutorialsDone)) return;
     setCase(static_cast<int32_t>(FishingStateMachine::eCase::Move));
 }
 

@@ -7,6 +7,7 @@
 #include "game/fishing/state/FishingStateMachine.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgSetCameraState.h"
+#include "game/shell/messages/MsgUISetActiveMainPanel.h"
 #include "game/shell/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayScene.h"
@@ -29,8 +30,9 @@ void PlayStateMachineIdle::begin(const Zelkor::Args& args) {
         if (hook) hook->setActiveHookTrail(true);
         GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::None, player->defaultCameraDummy());
     }
-    // MsgUISetActiveMainPanel(true, true), MsgUIShowAreaTitleByPortAreaTrigger and
-    // TutorialManager::runTutorial(1, false) come here as the HUD and the tutorials land.
+    GameMsgManager::post<MsgUISetActiveMainPanel>(true, true);
+    // MsgUIShowAreaTitleByPortAreaTrigger and TutorialManager::runTutorial(1, false) come here as
+    // the HUD's area title and the tutorials land.
     if (fishing) fishing->setStateCase(FishingStateMachine::eCase::Idle);
 }
 

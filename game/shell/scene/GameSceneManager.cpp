@@ -1,5 +1,9 @@
 #include "game/shell/scene/GameSceneManager.h"
 
+#include <optional>
+
+#include "game/data/user/User.h"
+
 #include "game/shell/services/NotificationHelper.h"
 
 namespace tidewake {
@@ -9,14 +13,17 @@ void GameSceneManager::endLoading() {
 }
 
 void GameSceneManager::onApplicationPause(bool pause) {
+    User& user = User::instance();
     if (!pause) {
-        // UserAquarium::syncScheduler() and UserShopFreeGold::syncScheduler() go here once the
-        // player's state parts exist.
+        user.userAquarium().syncScheduler();
+        user.userShopFreeGold().syncScheduler();
         NotificationHelper::cancelAllNotify();
         return;
     }
-    // The daily-reserve and aquarium-gold times of UserDailyReserve / UserAquarium are handed to
-    // NotificationHelper here once those parts exist.
+    if (const std::optional<engine::DateTime> daily = user.userDailyReserve().getNotifyTime())
+        NotificationHelper::sendDailyReserveNotify(*daily);
+    if (const std::optional<engine::DateTime> gold = user.userAquarium().getNotifyTime())
+        NotificationHelper::sendAquariumGoldNotify(*gold);
 }
 
 }  // namespace tidewake

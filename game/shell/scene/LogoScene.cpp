@@ -5,6 +5,7 @@
 
 #include "framework/console/Console.h"
 #include "framework/system/ApplicationHelper.h"
+#include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "game/data/enums/eCommon.h"
 #include "game/data/save/UserDataSerializer.h"
@@ -78,7 +79,8 @@ void LogoScene::initializeManagersAndState() {
 }
 
 void LogoScene::reportStartFailure(const std::string& cause) {
-    Zelkor::Console::error("Start-up failed in Logo: {0}", cause);
+    // The engine's error log directly: outside debug mode the console is switched off by now.
+    engine::Log::error("Start-up failed in Logo: " + cause);
     engine::Ref<GameUIManager> windows = GameUIManager::instance();
     if (!windows) return;
     // On the loading canvas, where it shows over the logo whatever failed before the binding.

@@ -17,6 +17,7 @@
 #include "game/shell/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/services/NotificationHelper.h"
+#include "game/shell/social/GameSocialManager.h"
 
 namespace tidewake {
 
@@ -30,7 +31,10 @@ void StartScene::initialize() {
     engine::Input::setMultiTouchEnabled(false);
     GameSettings::initialize();
     DebugSettings::initialize();
-    // GameSocialManager::initialize() and its login on Google come here once it is on main.
+    if (engine::Ref<GameSocialManager> social = GameSocialManager::instance()) {
+        social->initialize();
+        social->login(Zelkor::SocialPlatform::ePlatform::Google, [](bool, const std::string&) {});
+    }
     NotificationHelper::cancelAllNotify();
 
     GameLoadingItemLoadScene::disposeSceneUI();

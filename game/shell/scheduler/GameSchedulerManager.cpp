@@ -4,8 +4,6 @@
 
 namespace tidewake {
 
-void GameSchedulerManager::saveShopScheduler() {
-    User::instance().userShopFreeGold().saveData();
-}
+void GameSchedulerManager::saveShopScheduler() { User::instance().userShopFreeGold().saveData(); }
 
 }  // namespace tidewake

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/loading/UILoading.h"
 #include "game/shell/effect/UIChestOpen.h"
 #include "game/shell/names/ePanel.h"
 #include "game/shell/names/eWindow.h"
@@ -31,7 +32,7 @@ void GameUIManager::openUpdateMessageWindow(std::shared_ptr<UIMessageWindowCreat
         tryOpenWindow<UIMessageWindow>(path(eWindow::UpdateMessageWindow), std::move(createData));
     if (!window) return;
     // Above the scene overlay.
-    engine::Ref<engine::SceneObject> loadingCanvas = engine::World::findWithTag("LoadingCanvas");
+    engine::Ref<engine::SceneObject> loadingCanvas = engine::World::findWithTag(Zelkor::UILoading::LOADING_CANVAS_TAG);
     if (!loadingCanvas) return;
     window->transform().setParent(&loadingCanvas->transform(), false);
     if (engine::Ref<engine::RectTransform> rect = window->getComponent<engine::RectTransform>()) {

@@ -29,12 +29,6 @@ struct Photo {
     bool operator==(const Photo&) const = default;
 };
 
-[[maybe_unused]] std::string png(int32_t w, int32_t h) {
-    engine::Texture2D texture(w, h);
-    std::vector<uint8_t> bytes = texture.encodeToPNG();
-    return std::string(bytes.begin(), bytes.end());
-}
-
 class SocialManagerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -48,13 +42,6 @@ protected:
         return [this](SocialPlatform::UserPtr u, int32_t cur, int32_t max, float p) {
             photos.push_back({u ? u->name() : "", cur, max, p});
         };
-    }
-    // Final reports only (progress reports carry counts 0/0).
-    std::vector<Photo> finals() const {
-        std::vector<Photo> out;
-        for (const Photo& p : photos)
-            if (p.max != 0) out.push_back(p);
-        return out;
     }
 
     Ref<TestSocial> social;

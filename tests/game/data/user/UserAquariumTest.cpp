@@ -192,6 +192,12 @@ TEST_F(AquariumTest, ShortLongAndDamagedRecordsLoadSafely) {
     EXPECT_EQ(aquarium().getSlotCount(2), 1) << "a missing aquarium keeps its default slot";
     EXPECT_EQ(work(eScheduler::AquariumFishEnd, 1), nullptr) << "fish without times wait to be fed";
     EXPECT_TRUE(log().contains(engine::LogType::Error, "fish 77 of aquarium 1 is skipped"));
+
+    auto noCount = std::make_shared<UserAquariumData::Data>();
+    noCount->aquariumDatas.resize(1);
+    noCount->aquariumDatas[0].tableId = 1;  // slotCount missing: read as 0
+    aquarium().setData(noCount);
+    EXPECT_EQ(aquarium().getSlotCount(1), 2) << "the default slots stay bought";
 }
 
 TEST_F(AquariumTest, TheNotificationComesAtTheGoldMinuteWhileFishEarn) {

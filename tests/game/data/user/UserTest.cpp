@@ -88,6 +88,48 @@ TEST_F(UserTest, EveryPartComesBackAfterARestartWithLimitValues) {
     EXPECT_EQ(r.userStatus().maxCarry(), 32);
 }
 
+TEST_F(UserTest, TheRestOfThePlayersStateComesBackAfterARestart) {
+    start();
+    User& u = user();
+    for (int id : {38, 0, 38}) u.userCarry().addFish(id);
+    for (int id : {10, 20, 30, 1}) u.userCatalog().addFish(id);  // opens maps 2, 3 and 4
+    u.userMap().entry(4);
+    u.userMap().setCurMapId(4);
+    u.userQuest().addFishId(3);
+    int32_t uid = 0;
+    for (int k = 0; k < u.userChest().maxChest(); ++k) u.userChest().acquireChest(2, uid, 10, 2'000'000'000);
+    u.userChest().setOpened(uid, true);
+    for (int k = 0; k < 8; ++k) u.userAquarium().addSlot(1);
+    u.userAquarium().increaseSafeGold(1, std::numeric_limits<int64_t>::max());
+    u.userAquarium().addFish(1, 38);
+    u.userDailyReserve().reserve();
+    u.userDailyReserve().setIsGetReward(true);
+    u.userTutorial().completeAll();
+
+    restart();
+    User& r = user();
+    std::vector<int32_t> hold;
+    for (const auto& item : r.userCarry().getEnumerator()) hold.push_back(item->fishTableId);
+    EXPECT_EQ(hold, (std::vector<int32_t>{38, 38})) << "fish id 0 has no row and is dropped";
+    EXPECT_EQ(r.userCatalog().getEnumerator(), (std::vector<int32_t>{10, 20, 30, 1}));
+    EXPECT_EQ(r.userMap().getAcquired(), (std::vector<int32_t>{1, 2, 3, 4}));
+    EXPECT_TRUE(r.userMap().isEntry(4));
+    EXPECT_FALSE(r.userMap().isEntry(3));
+    EXPECT_EQ(r.userMap().curMapId(), 4);
+    EXPECT_TRUE(r.userQuest().containFishId(eQuestSlot::Normal, 3));
+    ASSERT_EQ(r.userChest().getEnumerator().size(), 5u);
+    EXPECT_EQ(r.userChest().getEnumerator().at(1).rewardCount, 2'000'000'000);
+    EXPECT_TRUE(r.userChest().isOpened(5));
+    EXPECT_TRUE(r.userAquarium().isMaxSlot(1));
+    EXPECT_EQ(r.userAquarium().getSafeGold(1), 50000) << "held at the safe's limit";
+    EXPECT_EQ(r.userAquarium().getSlotEnumerator(1).at(1).fishId, 38);
+    EXPECT_NE(GameSchedulerManager::instance()->GetScheduleWork(eScheduler::AquariumFishEnd, 1), nullptr);
+    EXPECT_EQ(r.userDailyReserve().curTableId(), 2);
+    EXPECT_TRUE(r.userDailyReserve().isGetReward());
+    EXPECT_FALSE(r.userDailyReserve().reserveEndTime().empty());
+    EXPECT_TRUE(r.userTutorial().isAllCompleted());
+}
+
 TEST_F(UserTest, AReloadOverlaysOnlyThePartsWhoseRecordsItHas) {
     start();
     user().userCurrency().increaseGold(700);

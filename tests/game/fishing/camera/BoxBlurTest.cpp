@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Graphics.h"
+#include "game/data/user/User.h"
 #include "engine/render/RenderTexture.h"
 #include "game/fishing/camera/CustomImageEffect.h"
 #include "tests/support/EngineTest.h"
@@ -51,6 +53,19 @@ TEST_F(BoxBlurTest, CustomEffectCopiesOnlyThroughItsMaterial) {
     effect->onRenderImage(&source, nullptr);
     ASSERT_EQ(engine::Graphics::blits().size(), 1u);
     EXPECT_EQ(engine::Graphics::blits()[0].materialName, "Fx");
+}
+
+// The camera object's music source follows the player's music switch.
+TEST_F(BoxBlurTest, SourceFollowsTheMusicSwitch) {
+    auto o = makeObject("Cam");
+    auto source = o->addComponent<engine::AudioSource>();
+    auto blur = o->addComponent<tidewake::BoxBlur>();
+    for (bool on : {true, false, true}) {
+        tidewake::User::instance().userInfo().setIsActiveBgm(on);
+        blur->OnOffSource();
+        EXPECT_EQ(source->enabled(), on);
+    }
+    makeObject("Bare")->addComponent<tidewake::BoxBlur>()->OnOffSource();  // no source: nothing
 }
 
 }  // namespace

@@ -109,6 +109,21 @@ TEST_F(FishingStateMachineTest, IdleResetsTheBaitAndCastsEvenWhenBothArePressed)
     EXPECT_EQ(state(), static_cast<int32_t>(eCase::Move));
 }
 
+// Sailing is locked between tutorial 2 and tutorial 300; before and after it starts.
+TEST_F(FishingStateMachineTest, MovePanelIsLockedBetweenTheTutorials) {
+    auto& tutorial = tidewake::User::instance().userTutorial();
+    struct Case {
+        int32_t complete;  // tutorial completed before the press (0: none)
+        bool sails;
+    };
+    for (const Case c : {Case{0, true}, Case{2, false}, Case{300, true}}) {
+        if (c.complete) tutorial.complete(c.complete);
+        fishing->setStateCase(eCase::Idle);
+        current<tidewake::FishingStateMachineIdle>().pressMovePanel();
+        EXPECT_EQ(state(), static_cast<int32_t>(c.sails ? eCase::Move : eCase::Idle)) << c.complete;
+    }
+}
+
 // Sailing: speeds up while held, coasts after the release and stops dead at 0.35; clamped to
 // [0, moveEndPosX] with the refusal sound at the right end.
 TEST_F(FishingStateMachineTest, MoveSailsCoastsAndStopsAtTheEnds) {

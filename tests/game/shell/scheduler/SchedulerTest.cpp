@@ -6,6 +6,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/text/WallClock.h"
+#include "engine/prefs/Preferences.h"
+#include "game/data/user/User.h"
+#include "tests/game/shell/ShellTest.h"
 #include "tests/support/EngineTest.h"
 
 namespace tidewake {
@@ -222,6 +225,16 @@ TEST_F(SchedulerTest, EvaluateAndReset) {
     player().step(0.2f);
     ASSERT_NE(work(1), nullptr);
     EXPECT_EQ(work(1)->accumulateDeltaTime(), secs(0.2));
+}
+
+class GameSchedulerManagerTest : public shell_test::ShellTest {};
+
+TEST_F(GameSchedulerManagerTest, SavingTheShopSchedulerStoresTheFreeGoldStart) {
+    GameSchedulerManager* manager = GameSchedulerManager::instance().get();
+    manager->CreateScheduler(eScheduler::AdsShop, UserShopFreeGold::kWorkKey, WallClock::now(), secs(600), nullptr,
+                             false);
+    manager->saveShopScheduler();
+    EXPECT_TRUE(engine::Preferences::hasKey("ShopFreeGold"));
 }
 
 }  // namespace

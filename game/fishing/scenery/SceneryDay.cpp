@@ -1,0 +1,25 @@
+#include "game/fishing/scenery/SceneryDay.h"
+
+#include "game/fishing/day/DayController.h"
+#include "game/shell/names/eScene.h"
+#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/scene/PlayScene.h"
+
+namespace tidewake {
+
+engine::Ref<PlayScene> SceneryDay::findPlayScene() {
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    engine::Ref<PlayScene> play;
+    if (scenes) scenes->tryGetCurrentScene(eScene::Play, play);
+    return play;
+}
+
+bool SceneryDay::read(const engine::Ref<PlayScene>& scene, float& dayEvaluate) {
+    const PlayScene* play = scene.get();
+    const DayController* day = play ? play->dayController().get() : nullptr;
+    if (!day) return false;
+    dayEvaluate = day->dayEvaluate();
+    return true;
+}
+
+}  // namespace tidewake

@@ -1,0 +1,80 @@
+#include "game/fishing/state/FishingStateMachineReeling.h"
+
+#include <cmath>
+
+#include "framework/console/Console.h"
+#include "game/data/settings/GameSettings.h"
+#include "game/data/user/User.h"
+#include "game/fishing/fish/Fish.h"
+#include "game/fishing/manager/FishingManager.h"
+#include "game/fishing/rig/Player.h"
+#include "game/fishing/rig/eCrewAni.h"
+#include "game/fishing/state/FishingStateMachine.h"
+
+namespace tidewake {
+
+FishingStateMachineReeling::FishingStateMachineReeling(Zelkor::StateMachine& stateMachine, FishingManager& fishingMgr)
+    : FishingStateMachineCase(stateMachine, fishingMgr) {
+    if (Player* player = fishingMgr.player().get()) {
+        m_crew = player->crew();
+        m_fishHook = player->fishHook();
+    }
+    // m_uiPlayFishingButton and m_uiWaterDepth come from the play HUD, which is not on main.
+}
+
+void FishingStateMachineReeling::begin(const Zelkor::Args& args) {
+    (void)args;
+    Zelkor::Console::trace("FishingState : Reeling");
+    // A failure belongs to its own cast: an attack on an earlier bait must not fail this one.
+    User::instance().userInfo().fishingFailed = false;
+    // Water depth label on and fishing button in Reeling mode: the play HUD is not on main.
+    float hideSeconds = 0.0f;
+    if (User::instance().userOptionItem().tryGetEquipAbilityValue(eAbilityType::HideBait, hideSeconds))
+        if (FishHook* hook = m_fishHook.get()) hook->setExecuteHide(true, hideSeconds);
+    // TutorialManager::runTutorial(200, false): tutorials are not on main.
+}
+
+float FishingStateMachineReeling::rodTipHeight() const {
+    const Crew* crew = m_crew.get();
+    engine::Ref<engine::Rigidbody> rodEnd = crew ? crew->rodEndRigidbody() : engine::Ref<engine::Rigidbody>();
+    return rodEnd ? std::fabs(rodEnd->position().y) : 0.0f;
+}
+
+float FishingStateMachineReeling::depth() const {
+    const FishHook* hook = m_fishHook.get();
+    const float y = hook ? hook->position().y : 0.0f;
+    return y > 0.0f ? 0.0f : std::fabs(y);
+}
+
+void FishingStateMachineReeling::update() {
+    // UIWaterDepth::setDepth(depth()): the play HUD is not on main.
+    const FishHook* hook = m_fishHook.get();
+    if (!hook) return;
+    if (rodTipHeight() >= hook->distance()) {
+        setCase(static_cast<int32_t>(FishingStateMachine::eCase::ReelingEnd));
+        return;
+    }
+    // The fishing button's flags (UIPlayFishingButton) feed reel() once the play HUD is on main.
+}
+
+void FishingStateMachineReeling::reel(bool isPointerDown, bool isPointerDowned, bool isPointerUp) {
+    FishHook* hook = m_fishHook.get();
+    Crew* crew = m_crew.get();
+    if (!hook || !crew) return;
+    const float defaultDistance = GameSettings::instance().fishing().fishingLine.defaultFishLineDistance;
+    if (isPointerDown && hook->distance() > defaultDistance && hook->position().y < 0.0f) {
+        hook->hooking();
+        hook->setWaterTrailEmmision(30.0f);
+    }
+    if (isPointerDowned) {
+        if (crew->animationName() != eCrewAni::Reeling) crew->setAni(eCrewAni::Reeling);
+        const UserStatus& status = User::instance().userStatus();
+        hook->reeling(hook->hangedFish() ? status.hangedReelSpeed() : status.reelSpeed());
+    }
+    if (isPointerUp) {
+        crew->setAni(eCrewAni::Idle);
+        hook->setWaterTrailEmmision(5.0f);
+    }
+}
+
+}  // namespace tidewake

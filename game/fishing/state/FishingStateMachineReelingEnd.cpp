@@ -1,0 +1,102 @@
+#include "game/fishing/state/FishingStateMachineReelingEnd.h"
+
+#include <memory>
+
+#include "engine/routine/Wait.h"
+#include "framework/console/Console.h"
+#include "game/data/enums/eAbilityType.h"
+#include "game/data/user/User.h"
+#include "game/fishing/camera/CameraController.h"
+#include "game/fishing/fish/Fish.h"
+#include "game/fishing/manager/FishingManager.h"
+#include "game/fishing/rig/Player.h"
+#include "game/fishing/rig/eCrewAni.h"
+#include "game/fishing/state/FishingStateMachine.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgSetActiveHookEffect.h"
+#include "game/shell/messages/MsgSetCameraState.h"
+#include "game/shell/messages/MsgUISetActiveByFishingPanel.h"
+#include "game/shell/window/GameUIManager.h"
+
+namespace tidewake {
+
+namespace {
+constexpr int32_t kTutorialFailByPower = 400;
+}  // namespace
+
+FishingStateMachineReelingEnd::FishingStateMachineReelingEnd(Zelkor::StateMachine& stateMachine,
+                                                             FishingManager& fishingMgr)
+    : FishingStateMachineCase(stateMachine, fishingMgr) {
+    if (Player* player = fishingMgr.player().get()) {
+        m_crew = player->crew();
+        m_fishHook = player->fishHook();
+    }
+    // m_uiWaterDepth and m_uiPlayFishingButton come from the play HUD, which is not on main.
+}
+
+void FishingStateMachineReelingEnd::begin(const Zelkor::Args& args) {
+    (void)args;
+    Zelkor::Console::trace("FishingState : ReelingEnd");
+    // Fishing button reset, depth 0 and the depth label hidden: the play HUD is not on main.
+    FishHook* hook = m_fishHook.get();
+    if (hook) hook->setEnableBaitMesh(true);
+    UserOptionItem& items = User::instance().userOptionItem();
+    for (eAbilityType ability : {eAbilityType::BaitGuard, eAbilityType::HideBait, eAbilityType::Fish, eAbilityType::BaitGrade})
+        items.useItem(ability);
+    for (eAbilityType ability : {eAbilityType::BaitGrade, eAbilityType::BaitGuard, eAbilityType::HideBait, eAbilityType::Fish})
+        if (!items.isEquip(ability)) GameMsgManager::post<MsgSetActiveHookEffect>(ability, false);
+    if (hook) {
+        hook->setExecuteHide(false, 0.0f);
+        hook->setStateCase(FishHook::eState::Idle);
+    }
+    if (Crew* crew = m_crew.get()) crew->setAni(eCrewAni::Hook);
+    if (Player* player = m_fishingMgr->player().get())
+        GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::ReelingEnd, player->defaultCameraDummy());
+    openWindow();
+}
+
+void FishingStateMachineReelingEnd::end() { GameMsgManager::post<MsgUISetActiveByFishingPanel>(true, true); }
+
+void FishingStateMachineReelingEnd::openWindow() {
+    User& user = User::instance();
+    UserInfo& info = user.userInfo();
+    const FishHook* hook = m_fishHook.get();
+    if (const Fish* fish = hook ? hook->hangedFish().get() : nullptr) {
+        info.fishingSuccessCount += 1;
+        info.addCaughtFishCount();
+        // A catch ends the run of failures by power.
+        info.fishingFailedCountByPower = 0;
+        // The fish's table id is taken now: the fish object need not outlive the wait.
+        m_fishingMgr->startRoutine(coDelayOpenSuccessWindow(fish->tableId()));
+        return;
+    }
+    if (!user.userTutorial().isCompleted(kTutorialFailByPower)) {
+        info.fishingFailedByPower = false;
+        info.fishingFailedCountByPower = 0;
+    } else if (info.fishingFailedByPower) {
+        info.fishingFailedByPower = false;
+        if (user.userRod().level() <= kUpgradeOfferMaxRodLevel && info.fishingFailedCountByPower <= kUpgradeOfferMaxFailures) {
+            if (engine::Ref<GameUIManager> ui = GameUIManager::instance())
+                ui->openUpgradeWindow(std::make_shared<UIGameWindowCreateData>());
+            setCase(static_cast<int32_t>(FishingStateMachine::eCase::Idle));
+            return;
+        }
+    }
+    if (info.fishingFailed && user.userStatus().eBaitSize() != eSizeType::None) {
+        info.fishingFailed = false;
+        // The failed window's own create data (catch-result windows) is not on main: a default one.
+        if (engine::Ref<GameUIManager> ui = GameUIManager::instance())
+            ui->openFailedWindow(std::make_shared<UIGameWindowCreateData>());
+    }
+    setCase(static_cast<int32_t>(FishingStateMachine::eCase::Idle));
+}
+
+engine::Routine FishingStateMachineReelingEnd::coDelayOpenSuccessWindow(int32_t tableId) {
+    co_await engine::seconds(1.0);
+    User::instance().userCatalog().addFish(tableId);
+    // openSuccessWindow with a UISuccessWindowCreateData holding tableId: the catch-result
+    // windows are not on main.
+    setCase(static_cast<int32_t>(FishingStateMachine::eCase::Idle));
+}
+
+}  // namespace tidewake

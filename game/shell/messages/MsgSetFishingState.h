@@ -1,0 +1,17 @@
+#pragma once
+// The fishing state machine switches state (in Play): a fish that eats the bait fails the cast.
+
+#include "framework/core/Args.h"
+#include "framework/message/Msg.h"
+#include "game/fishing/state/FishingStateMachine.h"
+
+namespace tidewake {
+
+class MsgSetFishingState : public Zelkor::Msg {
+public:
+    MsgSetFishingState(FishingStateMachine::eCase state, const Zelkor::Args& args = {});
+    // Stores priority and delay only; the game never uses it.
+    MsgSetFishingState(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
+};
+
+}  // namespace tidewake

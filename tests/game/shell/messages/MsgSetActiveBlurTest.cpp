@@ -1,0 +1,69 @@
+#include "game/shell/messages/MsgSetActiveBlur.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
+#include "game/fishing/camera/CameraController.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/window/GameUIManager.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/content/scenes/StartUpFixture.h"
+#include "tests/support/ScopedTemplate.h"
+
+namespace tidewake {
+namespace {
+
+class MsgSetActiveBlurTest : public content_test::StartUpFixture {
+protected:
+    void SetUp() override {
+        StartUpFixture::SetUp();
+        engine::Preferences::setInt("Prol", 1);
+        engine::SceneManager::loadScene(0);
+        ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Cartoon) && !isLoading(); }));
+        camera = engine::World::findAnyObjectOfType<CameraController>();
+        ASSERT_TRUE(camera);
+    }
+    static GameUIManager& ui() { return *GameUIManager::instance(); }
+    engine::Ref<CameraController> camera;
+};
+
+TEST_F(MsgSetActiveBlurTest, BlurStopsTimeOnceAndItsEndRestoresIt) {
+    GameMsgManager::post<MsgSetActiveBlur>(true);
+    EXPECT_TRUE(camera->isBlurred());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::Time::setTimeScale(0.5f);
+    GameMsgManager::post<MsgSetActiveBlur>(true);  // already blurred: nothing
+    EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+    GameMsgManager::post<MsgSetActiveBlur>(false);
+    EXPECT_FALSE(camera->isBlurred());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(MsgSetActiveBlurTest, ABlurredWindowBlursThePlaySceneAndItsCloseEndsIt) {
+    playScene()->setStateCase(PlayStateMachine::eCase::Idle);
+    ui().openToastWindow("Hold is full");  // no blur
+    EXPECT_FALSE(camera->isBlurred());
+    frames(120);
+    testing_support::ScopedTemplate chest{"UI/Window/UIChestInfoWindow/UIChestInfoWindow", [] {
+        engine::Ref<engine::SceneObject> root = engine::World::createObject<engine::RectTransform>("UIChestInfoWindow");
+        engine::Ref<engine::SceneObject> screen =
+            engine::World::createObject<engine::RectTransform>("Screen", &root->transform());
+        auto window = root->addComponent<UIGameWindow>();
+        window->m_screenBlock = screen;
+        window->m_windowTransform = root->getComponent<engine::RectTransform>();
+        return root;
+    }};
+    ui().openChestInfoWindow(std::make_shared<UIGameWindowCreateData>());
+    EXPECT_TRUE(camera->isBlurred());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    frames(20);  // the fade-in runs on unscaled time
+    ui().getWindowByPath<UIGameWindow>("UI/Window/UIChestInfoWindow/UIChestInfoWindow")->onClose();
+    EXPECT_FALSE(camera->isBlurred());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    frames(20);
+    EXPECT_EQ(ui().windowCount(), 0);
+}
+
+}  // namespace
+}  // namespace tidewake
