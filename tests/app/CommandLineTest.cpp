@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessRun.h"
+#include "content/ContentRegistry.h"
 #include "engine/core/Behaviour.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/data/save/GameConstants.h"
 #include "tests/support/EngineReset.h"
 #include "tests/support/EngineTest.h"
 
@@ -24,9 +27,11 @@ TEST(CommandLine, ReadsEachOption) {
     EXPECT_EQ(o->frames, 30);
     EXPECT_EQ(o->dataFolder, "d");
     EXPECT_EQ(o->resourcesFolder, "r");
-    auto h = CommandLine::parse({"--help"}, error);
+    EXPECT_FALSE(o->accept);
+    auto h = CommandLine::parse({"--help", "--accept"}, error);
     ASSERT_TRUE(h);
     EXPECT_TRUE(h->help);
+    EXPECT_TRUE(h->accept);
 }
 
 TEST(CommandLine, RefusesBadArguments) {
@@ -88,6 +93,36 @@ TEST(HeadlessPlay, LoadsTheFirstSceneRunsAndCommitsPreferences) {
     EXPECT_EQ(engine::Preferences::getInt("Prol"), 1);
     engine::Preferences::useMemory();
     engine::SceneManager::clearBuildList();
+    testing_support::resetEngine();
+    std::filesystem::remove_all(folder);
+}
+
+TEST(HeadlessPlay, AcceptTapsTheAgreementAndTheStartReachesPlay) {
+    testing_support::resetEngine();
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tidewake_accept_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    engine::SceneManager::clearBuildList();
+    engine::Resources::setRoot(TIDEWAKE_BINARY_DIR "/app/Resources");
+    tidewake::GameConstants::reset();
+    tidewake::content::registerAll();
+    AppOptions o;
+    o.seconds = 3.0;
+    o.accept = true;
+    o.dataFolder = folder.string();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(tidewake::HeadlessRun::play(o), 0);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("scene Agreement"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("scene Start"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("scene Logo"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("scene Play"), std::string::npos) << printed;
+    engine::Preferences::useMemory();
+    ASSERT_TRUE(engine::Preferences::open(folder));
+    EXPECT_EQ(engine::Preferences::getInt("Prol"), 1);
+    engine::Preferences::useMemory();
+    engine::SceneManager::clearBuildList();
+    tidewake::GameConstants::reset();
     testing_support::resetEngine();
     std::filesystem::remove_all(folder);
 }

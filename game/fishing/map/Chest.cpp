@@ -84,7 +84,7 @@ bool Chest::acquire() {
         // The work finds the chest again by uid in whatever sea map is loaded when it fires.
         scheduler->CreateScheduler(eScheduler::RespawnChest, m_uid, engine::WallClock::now(),
                                    engine::TimeSpan::fromSeconds(m_respawnTime),
-                                   [](int32_t chestUid) {
+                                   [chestUid = m_uid](int32_t) {
                                        engine::Ref<FishingFieldMap> map = FishingFieldMap::current();
                                        engine::Ref<Chest> chest = map ? map->getChest(chestUid) : engine::Ref<Chest>();
                                        if (chest) chest->respawn();

@@ -1,6 +1,6 @@
 #pragma once
-// From "Play" to the current aquarium: the player's x and the time of day are kept for the way
-// back, the aquarium loads behind the scene overlay and play moves to MoveScene.
+// In Play: stores the boat's x and the day value, loads the current aquarium behind the scene
+// overlay and marks the play state MoveScene. Outside Play it does nothing.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// In "Play": the play state machine moves to a state.
+// In Play: the play state machine switches to state with args.
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@ namespace tidewake {
 
 class MsgSetPlayState : public Zelkor::Msg {
 public:
-    MsgSetPlayState(PlayStateMachine::eCase state, const Zelkor::Args& args);
+    explicit MsgSetPlayState(PlayStateMachine::eCase state, const Zelkor::Args& args = {});
     // Stores priority and delay only; the game never uses it.
     MsgSetPlayState(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
 };

@@ -28,7 +28,8 @@ void PlayStateMachineIntro::begin(const Zelkor::Args& args) {
         if (mapRow) sound->play(mapRow->bgmResId(), SoundType::Bgm, 0.0f, 0.0f, true, 3);
         sound->play(eResource::SeSeaWave, SoundType::SE, 0.0f, 0.0f, true, 3);
     }
-    if (FishingManager* fishing = m_playScene->fishingMgr().get()) fishing->setStateCase(FishingStateMachine::eCase::Intro);
+    if (FishingManager* fishing = m_playScene->fishingMgr().get())
+        fishing->setStateCase(FishingStateMachine::eCase::Intro);
     if (DayController* day = m_playScene->dayController().get()) day->setPause(false);
     if (CameraController* controller = m_playScene->cameraController().get())
         controller->setStateCase(CameraController::eCamera::None, m_playScene->titleCameraDummy());
@@ -55,7 +56,8 @@ void PlayStateMachineIntro::begin(const Zelkor::Args& args) {
             PlayScene* play = scene.get();
             if (!play) return;
             play->setStateCase(PlayStateMachine::eCase::Idle);
-            GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::Idle, play->playerCameraTarget());
+            GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::Idle,
+                                                    play->playerCameraTarget());
         });
 }
 
