@@ -17,6 +17,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/shell/hud/UITipWordBubble.h"
 
 namespace tidewake::content {
 
@@ -251,7 +252,9 @@ void buildPlayHud(Ref<UIPlayScene> ui) {
 
     Ref<SceneObject> bubble = placed("UITipWordBubble", mainCanvas, {560.0f, 160.0f}, {-200.0f, 250.0f});
     addImage(bubble, "ui_toast_bg")->setRaycastTarget(false);
-    makeText("Text", bubble, {520.0f, 140.0f}, 32);
+    Ref<UITipWordBubble> tips = bubble->addComponent<UITipWordBubble>();
+    tips->m_text = makeText("Text", bubble, {520.0f, 140.0f}, 32);
+    tips->m_tipStringIds = {2300, 2301, 2302, 2303, 2304, 2305, 2306, 2307};
     ui->m_uiTipWordBubble = bubble;
 
     ui->m_uiPlayCastingPowerGauge = buildGauge(uiRoot);

@@ -3,6 +3,7 @@
 // opening.
 
 #include <string>
+#include <vector>
 
 #include "content/ContentParts.h"
 #include "content/shell/PlayHudBuild.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/effect/UIChestOpen.h"
+#include "game/shell/hud/UICartoon.h"
 #include "game/shell/hud/UIEquippedOptionItemLayoutGroupItem.h"
 #include "game/shell/hud/UIPlayChestNotificatorItem.h"
 #include "game/shell/hud/UIQuestMiniLayoutGroupItem.h"
@@ -99,9 +101,51 @@ Ref<SceneObject> chestOpen() {
     return root;
 }
 
+// The opening cartoon: five cuts under a cover that fades in and out, letterbox bars and a
+// skip button.
+Ref<SceneObject> cartoon() {
+    Ref<SceneObject> root = makeStretched("UICartoon", {});
+    Ref<SceneObject> cuts = makeStretched("CutContent", root);
+    std::vector<Ref<SceneObject>> cutObjects;
+    for (int i = 0; i < 5; ++i) {
+        Ref<SceneObject> cut = makeRect("Cut" + std::to_string(i + 1), cuts, {1000.0f, 360.0f});
+        cut->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, 720.0f - 360.0f * static_cast<float>(i)});
+        addImage(cut, "ui_window_bg");
+        cut->setActive(false);
+        cutObjects.push_back(cut);
+    }
+    Ref<SceneObject> top = makeRect("TopBlock", root, {1080.0f, 200.0f});
+    top->getComponent<engine::RectTransform>()->setAnchorMin({0.5f, 1.0f});
+    top->getComponent<engine::RectTransform>()->setAnchorMax({0.5f, 1.0f});
+    addImage(top, "ui_dim", engine::Color::black());
+    Ref<SceneObject> bottom = makeRect("BottomBlock", root, {1080.0f, 200.0f});
+    bottom->getComponent<engine::RectTransform>()->setAnchorMin({0.5f, 0.0f});
+    bottom->getComponent<engine::RectTransform>()->setAnchorMax({0.5f, 0.0f});
+    addImage(bottom, "ui_dim", engine::Color::black());
+    Ref<SceneObject> skipObject = makeRect("Skip", root, {240.0f, 100.0f});
+    skipObject->getComponent<engine::RectTransform>()->setAnchoredPosition({400.0f, -860.0f});
+    addImage(skipObject, "ui_button_gray");
+    makeText("Label", skipObject, {220.0f, 90.0f}, 40, "SKIP");
+    Ref<engine::Button> skip = skipObject->addComponent<engine::Button>();
+    Ref<SceneObject> cover = makeStretched("Cover", root);
+    Ref<engine::Image> coverImage = addImage(cover, "ui_dim", engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    Ref<UICartoon> panel = root->addComponent<UICartoon>();
+    panel->obj = cutObjects;
+    panel->m_imgPanel = coverImage;
+    panel->m_btnSkip = skip;
+    panel->m_objCutContent = cuts;
+    panel->m_rectTopBlock = top->getComponent<engine::RectTransform>();
+    panel->m_rectBottomBlock = bottom->getComponent<engine::RectTransform>();
+    skip->onClick().addAuthoredListener([panel] {
+        if (panel) panel->onSkip();
+    });
+    return root;
+}
+
 }  // namespace
 
 void registerPlayHudTemplates() {
+    addTemplate("UI/UICartoon/UICartoon", cartoon);
     addTemplate(kQuestMiniItemPath, questMiniItem);
     addTemplate(kEquippedItemPath, equippedItem);
     addTemplate(kSilverChestIconPath, [] { return chestIcon("UIPlayChestNotificatorItemSilver", "silver"); });
