@@ -10,6 +10,8 @@ void registerAll() {
     registerShellManagerTemplates();
     registerShellPoolTemplates();
     registerShellWindowTemplates();
+    registerGearListTemplates();
+    registerBuyWindowTemplates();
     registerLoadingTemplates();
     registerPlayHudTemplates();
     registerFishingShaders();

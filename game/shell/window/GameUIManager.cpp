@@ -14,6 +14,8 @@
 #include "game/shell/window/UIMessageWindow.h"
 #include "game/shell/window/UIPackageToastWindow.h"
 #include "game/shell/window/UIToastWindow.h"
+#include "game/windows/buy/UIBuyWindow.h"
+#include "game/windows/buy/UINotEnoughGoldWindow.h"
 
 namespace tidewake {
 
@@ -164,8 +166,7 @@ void GameUIManager::openSellWindow(UIGameWindowCreateDataPtr createData) {
 void GameUIManager::openBuyWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->lastWindowDeactive = false;
-    // UIBuyWindow (buy windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::BuyWindow), std::move(createData));
+    tryOpenWindow<UIBuyWindow>(path(eWindow::BuyWindow), std::move(createData));
 }
 
 void GameUIManager::openReviewWindow(UIGameWindowCreateDataPtr createData) {
@@ -186,12 +187,11 @@ void GameUIManager::openDailyReserveWindow(int32_t type) {
 }
 
 void GameUIManager::openNotEnoughGoldWindow(int64_t notEoughGold) {
-    // UINotEnoughGoldWindow and its record (notEnoughGold = the argument) are not built yet.
-    (void)notEoughGold;
-    auto createData = std::make_shared<UIGameWindowCreateData>();
+    auto createData = std::make_shared<UINotEnoughGoldWindowCreateData>();
+    createData->notEnoughGold = notEoughGold;
     createData->useBlur = false;
     createData->lastWindowDeactive = false;
-    tryOpenWindow<UIGameWindow>(path(eWindow::NotEnoughGoldWindow), createData);
+    tryOpenWindow<UINotEnoughGoldWindow>(path(eWindow::NotEnoughGoldWindow), createData);
 }
 
 void GameUIManager::openUpgradeWindow(UIGameWindowCreateDataPtr createData) {
