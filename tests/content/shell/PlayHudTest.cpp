@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
 #include "game/fishing/state/FishingStateMachine.h"
 #include "game/shell/effect/UIChestOpen.h"
@@ -106,6 +108,31 @@ TEST_F(PlayHudTest, TheHudFollowsACastFromThePressToTheReel) {
     ASSERT_TRUE(touch().press(*image));
     ASSERT_TRUE(runUntil([&] { return fishingState() != static_cast<int32_t>(FishingCase::Reeling); }, 60.0f));
     EXPECT_FALSE(ui->uiWaterDepth()->sceneObject().activeSelf());
+    EXPECT_TRUE(exceptions().empty());
+}
+
+// Sailing out of the port and back in, held on the move panel's right and left sides.
+TEST_F(PlayHudTest, TheAreaTitleFollowsTheBoatOutOfThePortAndBack) {
+    toIdle();
+    tidewake::User::instance().userTutorial().complete(300);
+    auto panel = ui->uiMoveTouchPanel()->sceneObject().getComponent<engine::Image>();
+    const engine::Vector2 centre = *testing_support::UiInput::centerOf(*panel);
+    const float side = static_cast<float>(engine::Screen::width()) * 0.35f;
+    const std::string sea = tidewake::StringHelper::get(2135), port = tidewake::StringHelper::get(2134);
+    auto title = [&] { return ui->uiAreaTitle()->m_text->text(); };
+    ASSERT_EQ(title(), port) << "the boat starts in the port";
+    input().pointerDown({centre.x + side, centre.y});
+    frames(2);
+    EXPECT_EQ(fishingState(), static_cast<int32_t>(FishingCase::Move));
+    EXPECT_TRUE(runUntil([&] { return title() == sea; }, 30.0f));
+    EXPECT_TRUE(ui->uiAreaTitle()->sceneObject().activeSelf());
+    input().pointerUp({centre.x + side, centre.y});
+    ASSERT_TRUE(runUntil([&] { return fishingState() == static_cast<int32_t>(FishingCase::Idle); }, 10.0f));
+    input().pointerDown({centre.x - side, centre.y});
+    EXPECT_TRUE(runUntil([&] { return title() == port; }, 30.0f));
+    input().pointerUp({centre.x - side, centre.y});
+    EXPECT_TRUE(runUntil([&] { return fishingState() == static_cast<int32_t>(FishingCase::Idle); }, 10.0f));
+    EXPECT_TRUE(ui->uiMoveGuide()->sceneObject().activeSelf());
     EXPECT_TRUE(exceptions().empty());
 }
 
