@@ -9,8 +9,14 @@ namespace tidewake {
 
 class UIChestInfoWindowCreateData : public UIGameWindowCreateData {
 public:
+    UIChestInfoWindowCreateData() {
+        useBlockTouchToClose = true;
+        useFade = true;
+    }
+
+    // The held chest's uid.
     int32_t uid = 0;
-    // eChest: Silver 1, Gold 2.
+    // Chest-row id (eChest: Silver 1, Gold 2).
     int32_t tableId = 0;
 };
 
