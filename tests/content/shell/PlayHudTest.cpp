@@ -114,7 +114,6 @@ TEST_F(PlayHudTest, TheHudFollowsACastFromThePressToTheReel) {
 // Sailing out of the port and back in, held on the move panel's right and left sides.
 TEST_F(PlayHudTest, TheAreaTitleFollowsTheBoatOutOfThePortAndBack) {
     toIdle();
-    tidewake::User::instance().userTutorial().complete(300);
     auto panel = ui->uiMoveTouchPanel()->sceneObject().getComponent<engine::Image>();
     const engine::Vector2 centre = *testing_support::UiInput::centerOf(*panel);
     const float side = static_cast<float>(engine::Screen::width()) * 0.35f;
@@ -132,7 +131,7 @@ TEST_F(PlayHudTest, TheAreaTitleFollowsTheBoatOutOfThePortAndBack) {
     EXPECT_TRUE(runUntil([&] { return title() == port; }, 30.0f));
     input().pointerUp({centre.x - side, centre.y});
     EXPECT_TRUE(runUntil([&] { return fishingState() == static_cast<int32_t>(FishingCase::Idle); }, 10.0f));
-    EXPECT_TRUE(ui->uiMoveGuide()->sceneObject().activeSelf());
+    EXPECT_FALSE(ui->uiMoveGuide()->sceneObject().activeSelf()) << "not before the hold tutorial";
     EXPECT_TRUE(exceptions().empty());
 }
 
