@@ -15,6 +15,7 @@ void registerAll() {
     registerGearListTemplates();
     registerBuyWindowTemplates();
     registerLoadingTemplates();
+    registerPlayHudTemplates();
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
 #include "game/shell/names/eWindow.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/carry/UICarryWindow.h"
@@ -9,10 +11,12 @@
 namespace tidewake {
 
 MsgUIRefreshCarry::MsgUIRefreshCarry() : Msg(0, 0.0f) {
-    // UIPlayInfo's refreshCarry() comes first once the play HUD is built.
-    engine::Ref<GameUIManager> ui = GameUIManager::instance();
-    if (!ui) return;
-    if (engine::Ref<UICarryWindow> window = ui->getWindowByPath<UICarryWindow>(std::string(eWindow::CarryWindow)))
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI())
+        if (UIPlayTop* top = ui->uiPlayTop().get())
+            if (UIPlayInfo* info = top->uiPlayInfo().get()) info->refreshCarry();
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (!windows) return;
+    if (engine::Ref<UICarryWindow> window = windows->getWindowByPath<UICarryWindow>(std::string(eWindow::CarryWindow)))
         window->refresh();
 }
 

@@ -13,6 +13,7 @@
 #include "game/fishing/rig/Boat.h"
 #include "game/fishing/rig/Player.h"
 #include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgLoadScenePlayToAquarium.h"
 #include "game/shell/messages/MsgUIRefreshCarry.h"
 #include "game/shell/messages/PlaySceneTarget.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
@@ -145,9 +146,7 @@ void UICarryWindow::onCancel() {
     setMode(eMode::Sell);
 }
 
-void UICarryWindow::onOpenAquarium() {
-    // MsgLoadScenePlayToAquarium (the play HUD's messages) is posted here once it exists.
-}
+void UICarryWindow::onOpenAquarium() { GameMsgManager::post<MsgLoadScenePlayToAquarium>(); }
 
 void UICarryWindow::setCardsType(UIFishLayoutGroupItem::ItemType type) {
     UIFishLayoutGroup* list = m_uiFishLayoutGroup.get();
