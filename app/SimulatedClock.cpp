@@ -59,10 +59,12 @@ bool SimulatedClock::save(const std::filesystem::path& dataFolder) const {
     const std::filesystem::path temp = dataFolder / (std::string(kFileName) + ".tmp");
     {
         std::ofstream out(temp, std::ios::trunc);
-        // Rounded up to the second, so a resumed clock never lies before this run's end.
+        // Rounded up to the second, so a resumed clock never lies before this run's end; a part
+        // under a millisecond is the float frame time's error, not time played.
         const engine::DateTime t = now();
         const int64_t part = t.ticks() % engine::TimeSpan::TicksPerSecond;
-        out << CommandLine::isoText(part == 0 ? t : t.addTicks(engine::TimeSpan::TicksPerSecond - part)) << '\n';
+        const bool whole = part < engine::TimeSpan::TicksPerMillisecond;
+        out << CommandLine::isoText(whole ? t : t.addTicks(engine::TimeSpan::TicksPerSecond - part)) << '\n';
         if (!out.flush()) return false;
     }
     std::error_code ec;
