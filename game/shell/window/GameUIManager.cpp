@@ -13,6 +13,8 @@
 #include "game/shell/window/UIToastWindow.h"
 #include "game/windows/buy/UIBuyWindow.h"
 #include "game/windows/buy/UINotEnoughGoldWindow.h"
+#include "game/windows/chest/UIChestInfoWindow.h"
+#include "game/windows/reserve/UIDailyReserveWindow.h"
 
 namespace tidewake {
 
@@ -85,8 +87,7 @@ void GameUIManager::openSuccessWindow(UIGameWindowCreateDataPtr createData) {
 void GameUIManager::openChestInfoWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
-    // UIChestInfoWindow (chest windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::ChestInfoWindow), std::move(createData));
+    tryOpenWindow<UIChestInfoWindow>(path(eWindow::ChestInfoWindow), std::move(createData));
 }
 
 void GameUIManager::openBoxMenuWindow(UIGameWindowCreateDataPtr createData) {
@@ -172,15 +173,14 @@ void GameUIManager::openReviewWindow(UIGameWindowCreateDataPtr createData) {
 }
 
 void GameUIManager::openDailyReserveWindow(int32_t type) {
-    // UIDailyReserveWindow and its record (reserveType = type) are not built yet.
-    (void)type;
-    auto createData = std::make_shared<UIGameWindowCreateData>();
+    auto createData = std::make_shared<UIDailyReserveWindowCreateData>();
+    createData->reserveType = static_cast<UIDailyReserveWindow::eReserveType>(type);
     createData->useBlockTouchToClose = false;
     createData->useBlur = true;
     createData->lastWindowDeactive = false;
     createData->forceInstantiate = true;
     createData->useBlockEscapeKey = true;
-    tryOpenWindow<UIGameWindow>(path(eWindow::DailyReserveWindow), createData);
+    tryOpenWindow<UIDailyReserveWindow>(path(eWindow::DailyReserveWindow), createData);
 }
 
 void GameUIManager::openNotEnoughGoldWindow(int64_t notEoughGold) {
