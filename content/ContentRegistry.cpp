@@ -13,6 +13,7 @@ void registerAll() {
     registerGearListTemplates();
     registerBuyWindowTemplates();
     registerLoadingTemplates();
+    registerPlayHudTemplates();
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();
