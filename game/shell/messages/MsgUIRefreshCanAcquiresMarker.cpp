@@ -1,9 +1,23 @@
 #include "game/shell/messages/MsgUIRefreshCanAcquiresMarker.h"
 
+#include <string>
+
+#include "game/shell/names/eWindow.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/windows/book/UIBookWindow.h"
+#include "game/windows/shop/UIShopWindow.h"
+#include "game/windows/upgrade/UIBoxMenuWindow.h"
+
 namespace tidewake {
 
 MsgUIRefreshCanAcquiresMarker::MsgUIRefreshCanAcquiresMarker() : Msg(0, 0.0f) {
-    // UIPlayBottom and the box menu, shop and book windows are not built yet: no marker to refresh.
+    // UIPlayBottom's shop and upgrade markers come first once the play HUD is built.
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (!windows) return;
+    if (auto boxMenu = windows->getWindowByPath<UIBoxMenuWindow>(std::string(eWindow::BoxMenuWindow)))
+        boxMenu->refreshMarker();
+    if (auto shop = windows->getWindowByPath<UIShopWindow>(std::string(eWindow::ShopWindow))) shop->refreshMarker();
+    if (auto book = windows->getWindowByPath<UIBookWindow>(std::string(eWindow::BookWindow))) book->refreshMarker();
 }
 
 }  // namespace tidewake

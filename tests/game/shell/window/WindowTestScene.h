@@ -62,8 +62,7 @@ protected:
         root->setTag("RootCanvas");
         testing_support::UiInput::ensureEventSystem();
         ui().initialize("RootCanvas");
-        for (std::string_view path : {tidewake::eWindow::BookWindow, tidewake::eWindow::ShopWindow,
-                                      tidewake::eWindow::FishInfoWindow, tidewake::eWindow::ChestInfoWindow,
+        for (std::string_view path : {tidewake::eWindow::FishInfoWindow, tidewake::eWindow::ChestInfoWindow,
                                       tidewake::eWindow::PauseWindow, tidewake::eWindow::SuccessWindow,
                                       tidewake::eWindow::SellWindow, tidewake::eWindow::DailyReserveWindow}) {
             const std::string p(path);
