@@ -31,6 +31,10 @@ void registerRigTemplates();
 void registerFishTemplates();
 // Sea field maps with their fish and chests, the aquarium field map and the chest templates.
 void registerFieldMapTemplates();
+// Windows: the shop's gear cards (boat, crew, option item).
+void registerGearListTemplates();
+// Windows: buy, not-enough-gold, chest and daily-gift windows.
+void registerBuyWindowTemplates();
 
 // The build list: the front scene first, then "Start" and the rest of the game's scenes.
 void registerGameScenes();

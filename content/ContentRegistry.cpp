@@ -13,6 +13,8 @@ void registerAll() {
     registerShopWindowTemplates();
     registerUpgradeWindowTemplates();
     registerBookWindowTemplates();
+    registerGearListTemplates();
+    registerBuyWindowTemplates();
     registerLoadingTemplates();
     registerFishingShaders();
     registerDayTemplates();

@@ -6,6 +6,7 @@
 #include "game/fishing/camera/CameraController.h"
 #include "game/fishing/manager/FishingManager.h"
 #include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgOpenReserveWindow.h"
 #include "game/shell/messages/MsgSetActiveHookEffect.h"
 #include "game/shell/messages/MsgSetCameraState.h"
 #include "game/shell/messages/MsgUIRefreshFishnetMarker.h"
@@ -36,7 +37,7 @@ void FishingStateMachineIdle::begin(const Zelkor::Args& args) {
     GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::Idle, m_fishingMgr->player()->defaultCameraDummy());
     for (eAbilityType ability : kHookEffectOrder)
         if (user.userOptionItem().isEquip(ability)) GameMsgManager::post<MsgSetActiveHookEffect>(ability, true);
-    // Tutorial 300 completed: MsgOpenReserveWindow, once the daily reserve window is on main.
+    if (user.userTutorial().isCompleted(300)) GameMsgManager::post<MsgOpenReserveWindow>();
     GameMsgManager::post<MsgUIRefreshFishnetMarker>();
 }
 

@@ -13,6 +13,10 @@
 #include "game/shell/window/UIToastWindow.h"
 #include "game/windows/book/UIBookWindow.h"
 #include "game/windows/book/UIMapWindow.h"
+#include "game/windows/buy/UIBuyWindow.h"
+#include "game/windows/buy/UINotEnoughGoldWindow.h"
+#include "game/windows/chest/UIChestInfoWindow.h"
+#include "game/windows/reserve/UIDailyReserveWindow.h"
 #include "game/windows/shop/UIShopWindow.h"
 #include "game/windows/upgrade/UIBoxMenuWindow.h"
 #include "game/windows/upgrade/UIUpgradeWindow.h"
@@ -88,8 +92,7 @@ void GameUIManager::openSuccessWindow(UIGameWindowCreateDataPtr createData) {
 void GameUIManager::openChestInfoWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
-    // UIChestInfoWindow (chest windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::ChestInfoWindow), std::move(createData));
+    tryOpenWindow<UIChestInfoWindow>(path(eWindow::ChestInfoWindow), std::move(createData));
 }
 
 void GameUIManager::openBoxMenuWindow(UIGameWindowCreateDataPtr createData) {
@@ -163,8 +166,7 @@ void GameUIManager::openSellWindow(UIGameWindowCreateDataPtr createData) {
 void GameUIManager::openBuyWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->lastWindowDeactive = false;
-    // UIBuyWindow (buy windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::BuyWindow), std::move(createData));
+    tryOpenWindow<UIBuyWindow>(path(eWindow::BuyWindow), std::move(createData));
 }
 
 void GameUIManager::openReviewWindow(UIGameWindowCreateDataPtr createData) {
@@ -173,24 +175,22 @@ void GameUIManager::openReviewWindow(UIGameWindowCreateDataPtr createData) {
 }
 
 void GameUIManager::openDailyReserveWindow(int32_t type) {
-    // UIDailyReserveWindow and its record (reserveType = type) are not built yet.
-    (void)type;
-    auto createData = std::make_shared<UIGameWindowCreateData>();
+    auto createData = std::make_shared<UIDailyReserveWindowCreateData>();
+    createData->reserveType = static_cast<UIDailyReserveWindow::eReserveType>(type);
     createData->useBlockTouchToClose = false;
     createData->useBlur = true;
     createData->lastWindowDeactive = false;
     createData->forceInstantiate = true;
     createData->useBlockEscapeKey = true;
-    tryOpenWindow<UIGameWindow>(path(eWindow::DailyReserveWindow), createData);
+    tryOpenWindow<UIDailyReserveWindow>(path(eWindow::DailyReserveWindow), createData);
 }
 
 void GameUIManager::openNotEnoughGoldWindow(int64_t notEoughGold) {
-    // UINotEnoughGoldWindow and its record (notEnoughGold = the argument) are not built yet.
-    (void)notEoughGold;
-    auto createData = std::make_shared<UIGameWindowCreateData>();
+    auto createData = std::make_shared<UINotEnoughGoldWindowCreateData>();
+    createData->notEnoughGold = notEoughGold;
     createData->useBlur = false;
     createData->lastWindowDeactive = false;
-    tryOpenWindow<UIGameWindow>(path(eWindow::NotEnoughGoldWindow), createData);
+    tryOpenWindow<UINotEnoughGoldWindow>(path(eWindow::NotEnoughGoldWindow), createData);
 }
 
 void GameUIManager::openUpgradeWindow(UIGameWindowCreateDataPtr createData) {

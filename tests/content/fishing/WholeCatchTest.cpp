@@ -16,6 +16,8 @@
 #include "game/fishing/state/FishingStateMachineControlPower.h"
 #include "game/fishing/state/FishingStateMachineIdle.h"
 #include "game/fishing/state/FishingStateMachineReeling.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgRespawnHangedFish.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "tests/content/scenes/StartUpFixture.h"
 
@@ -102,8 +104,8 @@ TEST_F(WholeCatchTest, CastBiteReelLandBookAndRespawn) {
     EXPECT_EQ(state(), Case::Idle);
 
     // Keeping the fish sends it back to the sea map, hidden until its respawn time has passed.
-    fish->reserveRespawn();
-    hook->setHangedFish({});
+    GameMsgManager::post<MsgRespawnHangedFish>();  // the catch window's keep
+    EXPECT_FALSE(hook->hangedFish()) << "the hook's hold is cleared for the next catch";
     EXPECT_FALSE(fish->sceneObject().activeSelf());
     EXPECT_EQ(fish->getCurStateCase(), Fish::eState::None);
     EXPECT_EQ(fish->transform().parent().get(), &map->transform());
@@ -121,6 +123,29 @@ TEST_F(WholeCatchTest, CastBiteReelLandBookAndRespawn) {
     frames(1);
     EXPECT_EQ(GameSchedulerManager::instance()->GetScheduleWork(eScheduler::RespawnFish, fish->uid()), nullptr)
         << "the ended work is gone";
+}
+
+}  // namespace
+}  // namespace tidewake
+
+namespace tidewake {
+namespace {
+
+TEST_F(WholeCatchTest, AFishAwaitingItsRespawnStaysHiddenAcrossAMapReload) {
+    engine::Ref<Fish> fish = map->fishes().front();
+    const int32_t uid = fish->uid();
+    fish->reserveRespawn();
+    playScene()->mapMgr()->setMap(1);  // back from the aquarium or another map
+    frames(1);
+    EXPECT_FALSE(fish) << "the old map is gone with its fish";
+    engine::Ref<FishingFieldMap> reloaded = playScene()->mapMgr()->getFieldMap<FishingFieldMap>();
+    ASSERT_TRUE(reloaded);
+    engine::Ref<Fish> again = reloaded->getFish(uid);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getCurStateCase(), Fish::eState::None) << "its respawn is still pending";
+    EXPECT_FALSE(again->sceneObject().activeSelf());
+    ASSERT_TRUE(runUntil([&] { return again->getCurStateCase() == Fish::eState::Patrol; }, 70.0f));
+    EXPECT_TRUE(again->sceneObject().activeSelf()) << "the work found the fish of the new map by its uid";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(GameUIManagerTest, AMainWindowEndsTheWindowBelowAtOnceAndRestoresNothing)
 }
 
 TEST_F(GameUIManagerTest, BlurOverBlurIsTurnedOnOnceAndOffByEachClose) {
-    ui().openChestInfoWindow(data());
+    ui().openChestInfoWindow(heldChestData());
     frames(20);
     auto fishInfo = data();
     fishInfo->useBlur = true;

@@ -13,11 +13,13 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/user/User.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgSetActiveBlur.h"
 #include "game/shell/messages/MsgUISetActiveMainPanel.h"
 #include "game/shell/names/eWindow.h"
 #include "game/shell/window/GameUIManager.h"
+#include "game/windows/chest/UIChestInfoWindowCreateData.h"
 #include "tests/game/shell/ShellTest.h"
 #include "tests/support/ScopedTemplate.h"
 #include "tests/support/UiInput.h"
@@ -62,9 +64,8 @@ protected:
         root->setTag("RootCanvas");
         testing_support::UiInput::ensureEventSystem();
         ui().initialize("RootCanvas");
-        for (std::string_view path : {tidewake::eWindow::FishInfoWindow, tidewake::eWindow::ChestInfoWindow,
-                                      tidewake::eWindow::PauseWindow, tidewake::eWindow::SuccessWindow,
-                                      tidewake::eWindow::SellWindow, tidewake::eWindow::DailyReserveWindow}) {
+        for (std::string_view path : {tidewake::eWindow::FishInfoWindow, tidewake::eWindow::PauseWindow,
+                                      tidewake::eWindow::SuccessWindow, tidewake::eWindow::SellWindow}) {
             const std::string p(path);
             const std::string name = engine::Resources::fileName(p);
             templates.push_back(std::make_unique<testing_support::ScopedTemplate>(
@@ -85,6 +86,14 @@ protected:
 
     static tidewake::GameUIManager& ui() { return *tidewake::GameUIManager::instance(); }
     static tidewake::UIGameWindowCreateDataPtr data() { return std::make_shared<tidewake::UIGameWindowCreateData>(); }
+    // The record of a silver chest now held by a fresh player (a window with blur).
+    static tidewake::UIGameWindowCreateDataPtr heldChestData() {
+        tidewake::User::instance().initialize();
+        auto chest = std::make_shared<tidewake::UIChestInfoWindowCreateData>();
+        chest->tableId = 1;
+        tidewake::User::instance().userChest().acquireChest(chest->tableId, chest->uid, 0, 150);
+        return chest;
+    }
     template <class W = tidewake::UIGameWindow>
     static engine::Ref<W> window(std::string_view path) {
         return ui().getWindowByPath<W>(std::string(path));
