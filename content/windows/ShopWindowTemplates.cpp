@@ -5,6 +5,7 @@
 
 #include "content/ContentParts.h"
 #include "content/windows/GameWindowBuild.h"
+#include "content/windows/GearListBuild.h"
 #include "game/shell/names/eWindow.h"
 #include "game/windows/shop/UIShopAdsLayoutGroupItem.h"
 #include "game/windows/shop/UIShopInAppLayoutGroupItem.h"
@@ -85,14 +86,20 @@ engine::Ref<engine::SceneObject> makeShopWindow() {
          {static_cast<int32_t>(eShopTab::Crew), 2202, 2212},
          {static_cast<int32_t>(eShopTab::Special), 2203, 2213}},
         pages);
-    // Pages 0 to 2 take the option-item, boat and crew lists once their list classes exist.
+    const engine::Vector2 pageSize = pages[0]->getComponent<engine::RectTransform>()->sizeDelta();
+    engine::Ref<UIOptionItemLayoutGroup> optionItems = makeOptionItemList(pages[0], pageSize);
+    engine::Ref<UIBoatLayoutGroup> boats = makeBoatList(pages[1], pageSize);
+    engine::Ref<UICrewLayoutGroup> crew = makeCrewList(pages[2], pageSize);
     engine::Ref<UIShopLayoutGroup> goods =
         makeList<UIShopLayoutGroup>(pages[3], kCardSize, 1, {kCardPath, kAdsCardPath, kInAppCardPath});
     engine::Ref<engine::Button> close = placeButton("BtnClose", frame.body, {bodySize.x / 2.0f - 30.0f, bodySize.y / 2.0f - 30.0f},
                                                     {64.0f, 64.0f}, "ui_button_close");
     UIShopWindow& window = finishGameWindow<UIShopWindow>(frame);
     window.m_tab = tab;
+    window.m_uiOptionItemLayoutGroup = optionItems;
     window.m_uiShopLayoutGroup = goods;
+    window.m_uiBoatLayoutGroup = boats;
+    window.m_uiCrewLayoutGroup = crew;
     engine::Ref<UIShopWindow> self(&window);
     close->onClick().addAuthoredListener([self] { if (self) self->onClose(); });
     return frame.root;

@@ -2,23 +2,47 @@
 
 #include <memory>
 
+#include <string>
+
 #include "framework/console/Console.h"
+#include "game/shell/names/eWindow.h"
+#include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {
 
 void UIShopWindow::onAwake() {
     UIGameWindow::onAwake();
     Zelkor::Console::assert_(m_tab.isValid(), "m_tab is null");
+    Zelkor::Console::assert_(m_uiOptionItemLayoutGroup.isValid(), "m_uiOptionItemLayoutGroup is null");
     Zelkor::Console::assert_(m_uiShopLayoutGroup.isValid(), "m_uiShopLayoutGroup is null");
+    Zelkor::Console::assert_(m_uiBoatLayoutGroup.isValid(), "m_uiBoatLayoutGroup is null");
+    Zelkor::Console::assert_(m_uiCrewLayoutGroup.isValid(), "m_uiCrewLayoutGroup is null");
 }
+
+engine::Ref<UIShopWindow> UIShopWindow::openWindow() {
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    return windows ? windows->getWindowByPath<UIShopWindow>(std::string(eWindow::ShopWindow)) : engine::Ref<UIShopWindow>();
+}
+
+namespace {
+
+void initializeList(UILayoutGroup* list) {
+    if (list) list->initialize(std::make_shared<UILayoutGroupCreateData>());
+}
+
+void disposeList(UILayoutGroup* list) {
+    if (list) list->Dispose();
+}
+
+}  // namespace
 
 void UIShopWindow::initialize(Zelkor::UIWindowCreateDataPtr createData) {
     UIGameWindow::initialize(createData);
     if (UIWindowTab* tab = m_tab.get()) tab->initialize();
-    // The option-item list (UIOptionItemLayoutGroup) is initialised here once it exists.
-    if (UIShopLayoutGroup* goods = m_uiShopLayoutGroup.get())
-        goods->initialize(std::make_shared<UILayoutGroupCreateData>());
-    // Then the boat and crew lists (UIBoatLayoutGroup, UICrewLayoutGroup) once they exist.
+    initializeList(m_uiOptionItemLayoutGroup.get());
+    initializeList(m_uiShopLayoutGroup.get());
+    initializeList(m_uiBoatLayoutGroup.get());
+    initializeList(m_uiCrewLayoutGroup.get());
     auto data = std::dynamic_pointer_cast<UIShopWindowCreateData>(createData);
     setTab(data ? static_cast<eShopTab>(data->tabId) : eShopTab::OptionItem);
     refresh();
@@ -27,7 +51,10 @@ void UIShopWindow::initialize(Zelkor::UIWindowCreateDataPtr createData) {
 
 void UIShopWindow::Dispose(bool disposing) {
     if (disposing) {
-        if (UIShopLayoutGroup* goods = m_uiShopLayoutGroup.get()) goods->Dispose();
+        disposeList(m_uiOptionItemLayoutGroup.get());
+        disposeList(m_uiShopLayoutGroup.get());
+        disposeList(m_uiBoatLayoutGroup.get());
+        disposeList(m_uiCrewLayoutGroup.get());
     }
     UIGameWindow::Dispose(disposing);
 }

@@ -8,6 +8,9 @@
 #include "game/shell/tab/UIWindowTab.h"
 #include "game/shell/window/UIGameWindow.h"
 #include "game/shell/window/UIGameWindowCreateData.h"
+#include "game/windows/list/UIBoatLayoutGroup.h"
+#include "game/windows/list/UICrewLayoutGroup.h"
+#include "game/windows/list/UIOptionItemLayoutGroup.h"
 #include "game/windows/shop/UIShopLayoutGroup.h"
 #include "game/windows/shop/eShopTab.h"
 
@@ -23,10 +26,12 @@ public:
     using UIGameWindow::Dispose;
     using UIGameWindow::initialize;
 
-    // Authored (asserted when the component wakes). The option-item, boat and crew lists come
-    // with their list classes (UIOptionItemLayoutGroup, UIBoatLayoutGroup, UICrewLayoutGroup).
+    // Authored (asserted when the component wakes).
     engine::Ref<UIWindowTab> m_tab;
+    engine::Ref<UIOptionItemLayoutGroup> m_uiOptionItemLayoutGroup;
     engine::Ref<UIShopLayoutGroup> m_uiShopLayoutGroup;
+    engine::Ref<UIBoatLayoutGroup> m_uiBoatLayoutGroup;
+    engine::Ref<UICrewLayoutGroup> m_uiCrewLayoutGroup;
 
     void initialize(Zelkor::UIWindowCreateDataPtr createData) override;
     void Dispose(bool disposing) override;
@@ -36,7 +41,13 @@ public:
     void setTab(eShopTab tab);
     void refreshMarker();
 
+    engine::Ref<UIOptionItemLayoutGroup> uiOptionItemLayoutGroup() const { return m_uiOptionItemLayoutGroup; }
     engine::Ref<UIShopLayoutGroup> uiShopLayoutGroup() const { return m_uiShopLayoutGroup; }
+    engine::Ref<UIBoatLayoutGroup> uiBoatLayoutGroup() const { return m_uiBoatLayoutGroup; }
+    engine::Ref<UICrewLayoutGroup> uiCrewLayoutGroup() const { return m_uiCrewLayoutGroup; }
+
+    // The open shop window, if any (the refresh messages reach its lists through it).
+    static engine::Ref<UIShopWindow> openWindow();
 
 protected:
     void onAwake() override;
