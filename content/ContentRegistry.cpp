@@ -16,6 +16,7 @@ void registerAll() {
     registerGearListTemplates();
     registerBuyWindowTemplates();
     registerLoadingTemplates();
+    registerPlayHudTemplates();
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();

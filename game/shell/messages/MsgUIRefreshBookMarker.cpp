@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
 #include "game/shell/names/eWindow.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/book/UIBookWindow.h"
@@ -9,7 +11,8 @@
 namespace tidewake {
 
 MsgUIRefreshBookMarker::MsgUIRefreshBookMarker() : Msg(0, 0.0f) {
-    // UIPlayBottom's book marker is refreshed here once the play HUD is built.
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI())
+        if (UIPlayBottom* bottom = ui->uiPlayBottom().get()) bottom->refreshBookMarker();
     // The open book's quest tab follows the same quests.
     engine::Ref<GameUIManager> windows = GameUIManager::instance();
     if (!windows) return;

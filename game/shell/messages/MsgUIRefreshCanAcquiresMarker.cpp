@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
 #include "game/shell/names/eWindow.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/book/UIBookWindow.h"
@@ -11,7 +13,12 @@
 namespace tidewake {
 
 MsgUIRefreshCanAcquiresMarker::MsgUIRefreshCanAcquiresMarker() : Msg(0, 0.0f) {
-    // UIPlayBottom's shop and upgrade markers come first once the play HUD is built.
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
+        if (UIPlayBottom* bottom = ui->uiPlayBottom().get()) {
+            bottom->refreshShopMarker();
+            bottom->refreshUpgradeMarker();
+        }
+    }
     engine::Ref<GameUIManager> windows = GameUIManager::instance();
     if (!windows) return;
     if (auto boxMenu = windows->getWindowByPath<UIBoxMenuWindow>(std::string(eWindow::BoxMenuWindow)))
