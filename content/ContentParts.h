@@ -17,6 +17,10 @@ void registerShellWindowTemplates();
 void registerCarryWindowTemplates();
 // Windows: the catch-result windows (landed fish, lost bait, bait tips).
 void registerCatchWindowTemplates();
+// The shop, gear box, upgrade, book and map windows and their cards.
+void registerShopWindowTemplates();
+void registerUpgradeWindowTemplates();
+void registerBookWindowTemplates();
 // Shaders of the sea maps' materials (added again on every call: the engine's reset drops them).
 void registerFishingShaders();
 // Shell: the scene overlay and the wait overlay.

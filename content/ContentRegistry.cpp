@@ -12,6 +12,9 @@ void registerAll() {
     registerShellWindowTemplates();
     registerCarryWindowTemplates();
     registerCatchWindowTemplates();
+    registerShopWindowTemplates();
+    registerUpgradeWindowTemplates();
+    registerBookWindowTemplates();
     registerGearListTemplates();
     registerBuyWindowTemplates();
     registerLoadingTemplates();

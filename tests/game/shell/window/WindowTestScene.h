@@ -86,8 +86,7 @@ protected:
         ui().initialize("RootCanvas");
         // The fish cards take their icons from its atlases.
         engine::instantiate(std::string_view("Manager/ResourceManager"));
-        for (std::string_view path : {tidewake::eWindow::BookWindow, tidewake::eWindow::ShopWindow,
-                                      tidewake::eWindow::PauseWindow}) {
+        for (std::string_view path : {tidewake::eWindow::PauseWindow}) {
             const std::string p(path);
             const std::string name = engine::Resources::fileName(p);
             templates.push_back(std::make_unique<testing_support::ScopedTemplate>(
