@@ -1,4 +1,4 @@
-// The play rig at a 60 Hz frame: the fishing manager's update (the state, sailing, the hook and
+// The Play scene's frame in Idle, and the play rig alone at a 60 Hz frame: the fishing manager's update (the state, sailing, the hook and
 // one rope step), the line's second rope step in the late phase and the camera's follow, while
 // idle and through whole casts; and the fishing line's verlet step beside Box2D's rope at the
 // same particle and iteration counts (20 particles, 60 passes).
@@ -14,6 +14,11 @@
 #include "engine/core/Player.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneServices.h"
+#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/scene/PlayScene.h"
 #include "framework/console/Console.h"
 #include "framework/verlet/DistanceConstraint.h"
 #include "framework/verlet/PinConstraint.h"
@@ -85,6 +90,42 @@ struct PlayRig {
         return dynamic_cast<State*>(fishing->stateMachine().curCase());
     }
 };
+
+// The whole Play scene as the game starts it (front scene, start, logo, play, title intro),
+// framed in Idle: the play state machine, the fishing manager with the rig and the line, the
+// map's fish, the camera, the day and the HUD.
+void BM_PlaySceneFrame(benchmark::State& state) {
+    testing_support::resetEngine();
+    Zelkor::Console::active = false;
+    auto player = std::make_unique<engine::Player>();
+    player->setFrameTime(kFrame);
+    engine::SceneServices::attach(*player);
+    engine::Resources::setRoot(TIDEWAKE_BINARY_DIR "/app/Resources");
+    tidewake::GameConstants::reset();
+    tidewake::GameSettings::reset();
+    if (!engine::Templates::contains(tidewake::content::kFishingPath)) tidewake::content::registerAll();
+    tidewake::content::registerFishingShaders();
+    tidewake::content::registerRigShaders();
+    engine::Preferences::setInt("Prol", 1);
+    tidewake::GameTableManager::instance().initialize(nullptr);
+    tidewake::User::instance().initialize();
+    tidewake::User::instance().userInfo().setIsShowCartoon(true);
+    engine::SceneManager::loadScene(0);
+    auto inIdle = [] {
+        engine::Ref<tidewake::PlayScene> play;
+        engine::Ref<tidewake::GameSceneManager> scenes = tidewake::GameSceneManager::instance();
+        return scenes && scenes->tryGetCurrentScene("Play", play) &&
+               play->getCurStateCase() == tidewake::PlayStateMachine::eCase::Idle && !scenes->isLoading();
+    };
+    for (int i = 0; i < 60 * 30 && !inIdle(); ++i) player->step(kFrame);
+    if (!inIdle()) {
+        state.SkipWithError("the Play scene did not reach Idle");
+        return;
+    }
+    for (auto _ : state) player->step(kFrame);
+    testing_support::resetEngine();
+}
+BENCHMARK(BM_PlaySceneFrame);
 
 void BM_PlayRigFrameIdle(benchmark::State& state) {
     PlayRig rig;

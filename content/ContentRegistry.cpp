@@ -10,7 +10,15 @@ void registerAll() {
     registerShellManagerTemplates();
     registerShellPoolTemplates();
     registerShellWindowTemplates();
+    registerCarryWindowTemplates();
+    registerCatchWindowTemplates();
+    registerShopWindowTemplates();
+    registerUpgradeWindowTemplates();
+    registerBookWindowTemplates();
+    registerGearListTemplates();
+    registerBuyWindowTemplates();
     registerLoadingTemplates();
+    registerPlayHudTemplates();
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();

@@ -6,6 +6,7 @@
 #include "content/ContentParts.h"
 #include "content/fishing/RigTemplates.h"
 #include "content/scenes/SceneBuild.h"
+#include "content/shell/PlayHudBuild.h"
 #include "content/shell/ShellBuild.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
@@ -42,7 +43,8 @@ namespace {
 constexpr float kPlayCameraSize = 6.5f;
 
 engine::Ref<engine::Button> makeButton(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                       engine::Vector2 position, const std::string& sprite, const std::string& label) {
+                                       engine::Vector2 position, const std::string& sprite,
+                                       const std::string& label) {
     engine::Ref<engine::SceneObject> object = makeRect(name, parent, {360.0f, 120.0f});
     object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
     addImage(object, sprite);
@@ -54,19 +56,22 @@ engine::Ref<engine::Button> makeButton(const std::string& name, engine::Ref<engi
 // goes on at once.
 void buildFrontScene() {
     engine::Ref<engine::SceneObject> root = makeSceneBasics(kPlayCameraSize);
-    engine::Ref<LoadingScene> loader = engine::World::createObject("LoadingScene")->addComponent<LoadingScene>();
+    engine::Ref<LoadingScene> loader =
+        engine::World::createObject("LoadingScene")->addComponent<LoadingScene>();
     engine::Ref<engine::SceneObject> panel = makeStretched("SerProl", root);
     addImage(panel, "ui_window_bg");
     makeText("Title", panel, {900.0f, 120.0f}, 60, "用户协议与隐私政策");
     makeText("Body", panel, {900.0f, 900.0f}, 36,
              "请阅读并同意《用户协议》与《隐私政策》。我们仅在本机保存游戏进度。");
     engine::Ref<SerProl> agreement = panel->addComponent<SerProl>();
-    engine::Ref<engine::Button> accept = makeButton("Accept", panel, {200.0f, -700.0f}, "ui_button_yellow", "同意");
+    engine::Ref<engine::Button> accept =
+        makeButton("Accept", panel, {200.0f, -700.0f}, "ui_button_yellow", "同意");
     accept->onClick().addAuthoredListener([agreement, loader] {
         if (SerProl* p = agreement.get()) p->Btn();
         if (LoadingScene* l = loader.get()) l->SceneLoading();
     });
-    engine::Ref<engine::Button> decline = makeButton("Decline", panel, {-200.0f, -700.0f}, "ui_button_gray", "拒绝");
+    engine::Ref<engine::Button> decline =
+        makeButton("Decline", panel, {-200.0f, -700.0f}, "ui_button_gray", "拒绝");
     decline->onClick().addAuthoredListener([agreement] {
         if (SerProl* p = agreement.get()) p->NoBtn();
     });
@@ -81,7 +86,8 @@ void buildKeptObjects() {
     }
     if (!engine::World::findAnyObjectOfType<GameSceneManager>())
         engine::World::createObject("GameSceneManager")->addComponent<GameSceneManager>();
-    for (const char* manager : {"Manager/ResourceManager", "Manager/SoundManager", "Manager/GamePoolManager"}) {
+    for (const char* manager :
+         {"Manager/ResourceManager", "Manager/SoundManager", "Manager/GamePoolManager"}) {
         const std::string name = engine::Resources::fileName(manager);
         if (!engine::World::find(name)) engine::instantiate(manager);
     }
@@ -101,8 +107,8 @@ void buildLogo() {
     engine::Ref<engine::SceneObject> root = makeSceneBasics(kPlayCameraSize);
     engine::Ref<LogoScene> scene = makeSceneObject<LogoScene, UILogoScene>("LogoScene", root);
     scene->m_androidVersionChecker = scene->sceneObject().addComponent<Zelkor::AndroidVersionChecker>();
-    makeText("Logo", engine::Ref<engine::SceneObject>(&scene->getUI<UILogoScene>()->sceneObject()), {800.0f, 200.0f},
-             96, "TIDEWAKE");
+    makeText("Logo", engine::Ref<engine::SceneObject>(&scene->getUI<UILogoScene>()->sceneObject()),
+             {800.0f, 200.0f}, 96, "TIDEWAKE");
 }
 
 // The play and aquarium camera with its controller and blur.
@@ -138,12 +144,7 @@ void buildPlay() {
     scene->m_mapMgr = map;
     scene->m_fishingMgr = fishing;
     scene->m_titleCameraDummy = engine::Ref<engine::Transform>(&title->transform());
-    engine::Ref<UIPlayScene> ui = scene->getUI<UIPlayScene>();
-    engine::Ref<engine::SceneObject> uiRoot(&ui->sceneObject());
-    engine::Ref<engine::Text> titleLabel = makeText("UITitle", uiRoot, {900.0f, 260.0f}, 120, "TIDEWAKE");
-    engine::Ref<engine::SceneObject> titleText(&titleLabel->sceneObject());
-    titleText->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, 420.0f});
-    ui->m_uiTitle = titleText;
+    buildPlayHud(scene->getUI<UIPlayScene>());
 }
 
 void buildAquarium() {

@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/shell/names/eTag.h"
 #include "game/shell/screen/CanvasMatchWidthOrHeight.h"
+#include "game/shell/screen/Fps.h"
+#include "game/shell/screen/FrameRate.h"
 #include "game/shell/screen/SafeAreaApplyer.h"
 
 namespace tidewake::content {
@@ -40,6 +42,9 @@ engine::Ref<engine::SceneObject> makeSceneBasics(float orthographicSize) {
     root->setTag(std::string(eTag::RootCanvas));
     // The HUD stays clear of notches and bars.
     makeStretched("SafeArea", root)->addComponent<SafeAreaApplyer>();
+    // The frame-rate label of debug builds.
+    root->addComponent<Fps>();
+    root->addComponent<FrameRate>();
     return root;
 }
 

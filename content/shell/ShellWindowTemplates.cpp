@@ -6,10 +6,10 @@
 
 #include "content/ContentParts.h"
 #include "content/shell/ShellBuild.h"
+#include "content/shell/WindowBuild.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/text/UIStringTableApplyer.h"
 #include "game/shell/window/UIGoldToastWindow.h"
 #include "game/shell/window/UIMessageWindow.h"
 #include "game/shell/window/UIPackageToastWindow.h"
@@ -18,54 +18,6 @@
 namespace tidewake::content {
 
 namespace {
-
-struct WindowParts {
-    engine::Ref<engine::SceneObject> root;
-    engine::Ref<engine::SceneObject> block;
-    engine::Ref<engine::SceneObject> body;
-    engine::Ref<engine::SceneObject> screenBlock;
-};
-
-// Root, catcher and body; the screen block is added last (finishWindow) to stand in front.
-WindowParts makeWindow(const std::string& name, engine::Vector2 bodySize, const std::string& bodySprite,
-                       float dimAlpha) {
-    WindowParts parts;
-    parts.root = makeStretched(name, {});
-    parts.root->addComponent<engine::CanvasGroup>();
-    parts.block = makeStretched("WindowBlock", parts.root);
-    addImage(parts.block, "ui_dim", engine::Color(0.0f, 0.0f, 0.0f, dimAlpha));
-    parts.block->addComponent<UIWindowBlock>();
-    parts.body = makeRect("Window", parts.root, bodySize);
-    addImage(parts.body, bodySprite);
-    return parts;
-}
-
-template <class W>
-W& finishWindow(WindowParts& parts) {
-    parts.screenBlock = makeStretched("ScreenBlock", parts.root);
-    addImage(parts.screenBlock, "", engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    // Added last: the window wakes with every authored reference set.
-    W& window = *parts.root->addComponent<W>();
-    window.m_screenBlock = parts.screenBlock;
-    window.m_windowBlock = parts.block->getComponent<UIWindowBlock>();
-    window.m_windowTransform = parts.body->getComponent<engine::RectTransform>();
-    return window;
-}
-
-engine::Ref<engine::Button> makeButton(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                       engine::Vector2 position, engine::Vector2 size, const std::string& sprite,
-                                       int32_t labelId) {
-    engine::Ref<engine::SceneObject> object = makeRect(name, parent, size);
-    object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
-    addImage(object, sprite);
-    engine::Ref<engine::Button> button = object->addComponent<engine::Button>();
-    if (labelId > 0) {
-        engine::Ref<engine::Text> label = makeText("Text", object, size, 30);
-        label->setRaycastTarget(false);
-        label->sceneObject().addComponent<UIStringTableApplyer>()->setStringId(labelId);
-    }
-    return button;
-}
 
 // The dialog: description, Ok, Yes and No along the bottom, close at the top right.
 engine::Ref<engine::SceneObject> makeMessageWindow(const std::string& name) {

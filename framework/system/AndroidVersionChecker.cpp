@@ -6,10 +6,10 @@
 #include "engine/device/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/routine/Wait.h"
+#include "engine/text/Utf8.h"
 #include "framework/console/Console.h"
 #include "framework/system/SystemHelper.h"
 #include "framework/system/TimeOutWWW.h"
-#include "engine/text/Utf8.h"
 
 namespace Zelkor {
 
@@ -67,10 +67,12 @@ std::optional<std::string> AndroidVersionChecker::parseStoreVersion(std::string_
     if (first == std::u16string::npos) return std::nullopt;
     const std::size_t pieceStart = first + kCurrentVersion.size();
     const std::size_t next = text.find(kCurrentVersion, pieceStart);
-    const std::u16string piece = text.substr(pieceStart, next == std::u16string::npos ? std::u16string::npos : next - pieceStart);
+    const std::u16string piece =
+        text.substr(pieceStart, next == std::u16string::npos ? std::u16string::npos : next - pieceStart);
 
     const std::size_t marker = piece.find(kMarker);
-    if (marker == std::u16string::npos || piece.size() < marker + kMarker.size() + kWindow) return std::nullopt;
+    if (marker == std::u16string::npos || piece.size() < marker + kMarker.size() + kWindow)
+        return std::nullopt;
     const std::u16string window = piece.substr(marker + kMarker.size(), kWindow);
     const std::size_t second = window.find(kMarker);
     if (second == std::u16string::npos || window.size() < second + kMarker.size() + 1) return std::nullopt;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/resources/Templates.h"
+#include "game/shell/resource/ResourceManager.h"
 #include "framework/console/Console.h"
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/GameTableManager.h"
@@ -25,8 +25,8 @@ void DayController::setDay(int32_t mapId) {
     auto row = GameTableManager::instance().getRow<MapRow>(eTable::Map, mapId);
     if (!row) return;
     const std::string path = GameTableManager::instance().getResourceFullPath(row->dayResId());
-    engine::Ref<engine::SceneObject> object = engine::instantiate(path, &transform());
-    if (object) m_day = object->getComponent<Day>();
+    if (engine::Ref<ResourceManager> resources = ResourceManager::instance())
+        m_day = resources->instantiate<Day>(path, &transform());
 }
 
 void DayController::setDayEvaluate(float value) { m_delta = std::clamp(value, 0.0f, 1.0f) * m_daySec; }

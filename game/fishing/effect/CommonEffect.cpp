@@ -2,15 +2,25 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "framework/console/Console.h"
+#include "framework/ui/CanvasHelper.h"
+#include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {
 
 void CommonEffect::onAwake() { Zelkor::Console::assert_(static_cast<bool>(m_effect)); }
 
 void CommonEffect::initialize(engine::Vector3 pos, engine::Vector3 rotation, engine::Vector3 scale) {
-    if (dynamic_cast<engine::RectTransform*>(&transform())) {
-        // The game canvas (GameUIManager::getCanvas) is not on main yet; the effect keeps its place.
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&transform())) {
+        engine::Ref<GameUIManager> ui = GameUIManager::instance();
+        engine::Ref<engine::Canvas> canvas = ui ? ui->getCanvas() : engine::Ref<engine::Canvas>();
+        if (canvas) {
+            auto* canvasRect = dynamic_cast<engine::RectTransform*>(&canvas->transform());
+            transform().setParent(canvasRect, false);
+            rect->setAnchoredPosition(Zelkor::CanvasHelper::worldToCanvasPosition(
+                canvas->renderCamera(), engine::Ref<engine::RectTransform>(canvasRect), pos));
+        }
     } else {
         transform().setPosition(pos);
     }

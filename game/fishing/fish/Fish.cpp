@@ -365,7 +365,7 @@ void Fish::reserveRespawn() {
     // The work finds the fish again by uid in whatever sea map is loaded when it fires.
     scheduler->CreateScheduler(eScheduler::RespawnFish, m_uid, engine::WallClock::now(),
                                engine::TimeSpan::fromSeconds(m_respawnTime),
-                               [](int32_t uid) {
+                               [uid = m_uid](int32_t) {
                                    engine::Ref<FishingFieldMap> map = FishingFieldMap::current();
                                    if (!map) return;
                                    if (engine::Ref<Fish> fish = map->getFish(uid)) fish->respawn();

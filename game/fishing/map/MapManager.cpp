@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/resources/Templates.h"
+#include "game/shell/resource/ResourceManager.h"
 #include "framework/console/Console.h"
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/GameTableManager.h"
@@ -14,8 +14,8 @@ namespace tidewake {
 namespace {
 template <class T>
 engine::Ref<T> instantiateUnder(const std::string& path, engine::Transform& parent) {
-    engine::Ref<engine::SceneObject> object = engine::instantiate(std::string_view(path), &parent);
-    return object ? object->getComponent<T>() : engine::Ref<T>();
+    engine::Ref<ResourceManager> resources = ResourceManager::instance();
+    return resources ? resources->instantiate<T>(path, &parent) : engine::Ref<T>();
 }
 }  // namespace
 

@@ -15,7 +15,8 @@ void GameSceneUILoading::onAwake() {
     Zelkor::Console::assert_(m_imageCanvasGroup.isValid(), "m_imageCanvasGroup is null");
     setAlpha(0.0f);
     engine::Time::setTimeScale(1.0f);
-    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance()) {
+    m_counter = GameSceneManager::instance();
+    if (GameSceneManager* scenes = m_counter.get()) {
         scenes->beginLoading();
         m_counted = true;
     }
@@ -26,7 +27,8 @@ void GameSceneUILoading::onDestroy() { endLoading(); }
 void GameSceneUILoading::endLoading() {
     if (!m_counted) return;
     m_counted = false;
-    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance()) scenes->endLoading();
+    // The manager that counted it: no new one is made while objects are torn down.
+    if (GameSceneManager* scenes = m_counter.get()) scenes->endLoading();
 }
 
 void GameSceneUILoading::setAlpha(float alpha) {

@@ -11,6 +11,8 @@
 
 namespace tidewake {
 
+class GameSceneManager;
+
 class GameSceneUILoading : public Zelkor::UILoading {
 public:
     static constexpr float FadeSeconds = 0.5f;
@@ -39,6 +41,7 @@ private:
     bool m_isDone = false;
     bool m_imageFadeStarted = false;
     bool m_counted = false;
+    engine::Ref<GameSceneManager> m_counter;
 };
 
 }  // namespace tidewake

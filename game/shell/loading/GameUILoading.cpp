@@ -4,9 +4,8 @@
 
 #include "engine/routine/Wait.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Tweens.h"
-#include "engine/tween/UiTweens.h"
 #include "framework/console/Console.h"
+#include "game/shell/tween/TweenHelper.h"
 
 namespace tidewake {
 
@@ -20,16 +19,10 @@ void GameUILoading::setAlpha(float alpha) {
 }
 
 engine::Routine GameUILoading::coShow() {
-    engine::CanvasGroup* group = m_canvasGroup.get();
-    if (!group) co_return;
+    if (!m_canvasGroup) co_return;
     auto faded = std::make_shared<bool>(false);
-    // Killed first so that a fade still running gives way, as every canvas-group fade does.
-    engine::Tweens::kill(*group);
-    group->setAlpha(0.0f);
-    engine::UiTweens::fade(*group, 1.0f, FadeSeconds)
-        .setEase(engine::Ease::Linear)
-        .setUnscaledTime(true)
-        .onComplete([faded] { *faded = true; });
+    TweenHelper::fadeCanvasGroup(m_canvasGroup, 0.0f, 1.0f, FadeSeconds, true, engine::Ease::Linear, nullptr,
+                                 [faded] { *faded = true; });
     while (!*faded) co_await engine::nextFrame();
 }
 

@@ -1,9 +1,12 @@
 #include "game/shell/messages/MsgUIRefreshBoat.h"
 
+#include "game/windows/list/ShopLists.h"
+#include "game/windows/list/UIBoatLayoutGroup.h"
+
 namespace tidewake {
 
 MsgUIRefreshBoat::MsgUIRefreshBoat() : Msg(0, 0.0f) {
-    // The shop window is not built yet: no list to refresh.
+    if (engine::Ref<UIBoatLayoutGroup> list = ShopLists::find<UIBoatLayoutGroup>()) list->refresh();
 }
 
 }  // namespace tidewake

@@ -1,9 +1,12 @@
 #include "game/shell/messages/MsgUIRefreshCrew.h"
 
+#include "game/windows/list/ShopLists.h"
+#include "game/windows/list/UICrewLayoutGroup.h"
+
 namespace tidewake {
 
 MsgUIRefreshCrew::MsgUIRefreshCrew() : Msg(0, 0.0f) {
-    // The shop window is not built yet: no list to refresh.
+    if (engine::Ref<UICrewLayoutGroup> list = ShopLists::find<UICrewLayoutGroup>()) list->refresh();
 }
 
 }  // namespace tidewake

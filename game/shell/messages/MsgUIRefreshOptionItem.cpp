@@ -1,11 +1,15 @@
 #include "game/shell/messages/MsgUIRefreshOptionItem.h"
 
+#include "game/windows/list/ShopLists.h"
+#include "game/windows/list/UIOptionItemLayoutGroup.h"
+#include "game/windows/list/UIOptionItemLayoutGroupItem.h"
+
 namespace tidewake {
 
 MsgUIRefreshOptionItem::MsgUIRefreshOptionItem(eAbilityType type, int32_t tableId) : Msg(0, 0.0f) {
-    // The shop window is not built yet: no card to refresh.
-    (void)type;
-    (void)tableId;
+    engine::Ref<UIOptionItemLayoutGroup> list = ShopLists::find<UIOptionItemLayoutGroup>();
+    if (!list) return;
+    if (engine::Ref<UIOptionItemLayoutGroupItem> card = list->getItemByTableId(type, tableId)) card->refresh();
 }
 
 }  // namespace tidewake

@@ -11,9 +11,9 @@ namespace tidewake {
 
 class MsgYesNoMessageWindow : public Zelkor::Msg {
 public:
-    MsgYesNoMessageWindow(const std::string& desc, std::function<void()> callbackYes, std::function<void()> callbackNo,
-                         std::function<void()> callbackClose, bool userBlur, bool lastWindowDeactive, int32_t _priority,
-                         float _delay);
+    MsgYesNoMessageWindow(const std::string& desc, std::function<void()> callbackYes,
+                          std::function<void()> callbackNo, std::function<void()> callbackClose,
+                          bool userBlur, bool lastWindowDeactive, int32_t _priority, float _delay);
     // Stores priority and delay only; the game never uses it.
     MsgYesNoMessageWindow(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
 };

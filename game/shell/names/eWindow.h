@@ -23,9 +23,11 @@ inline constexpr std::string_view PackageToastWindow = "UI/Window/UIPackageToast
 inline constexpr std::string_view SellWindow = "UI/Window/UISellWindow/UISellWindow";
 inline constexpr std::string_view BuyWindow = "UI/Window/UIBuyWindow/UIBuyWindow";
 inline constexpr std::string_view ReviewWindow = "UI/Window/UIReviewWindow/UIReviewWindow";
-inline constexpr std::string_view UpdateMessageWindow = "UI/Window/UIUpdateMessageWindow/UIUpdateMessageWindow";
+inline constexpr std::string_view UpdateMessageWindow =
+    "UI/Window/UIUpdateMessageWindow/UIUpdateMessageWindow";
 inline constexpr std::string_view DailyReserveWindow = "UI/Window/UIDailyReserveWindow/UIDailyReserveWindow";
-inline constexpr std::string_view NotEnoughGoldWindow = "UI/Window/UINotEnoughGoldWindow/UINotEnoughGoldWindow";
+inline constexpr std::string_view NotEnoughGoldWindow =
+    "UI/Window/UINotEnoughGoldWindow/UINotEnoughGoldWindow";
 inline constexpr std::string_view UpgradeWindow = "UI/Window/UIUpgradeWindow/UIUpgradeWindow";
 inline constexpr std::string_view BaitTipWindow = "UI/Window/UIBaitTipWindow/UIBaitTipWindow";
 inline constexpr std::string_view TutorialSkipWindow = "UI/Window/UITutorialSkipWindow/UITutorialSkipWindow";

@@ -8,6 +8,7 @@
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgSetCameraState.h"
 #include "game/shell/messages/MsgUISetActiveMainPanel.h"
+#include "game/shell/messages/MsgUIShowAreaTitleByPortAreaTrigger.h"
 #include "game/shell/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayScene.h"
@@ -28,11 +29,12 @@ void PlayStateMachineIdle::begin(const Zelkor::Args& args) {
         position.x = User::instance().userInfo().curPlayerPosX();
         player->setPosition(position);
         if (hook) hook->setActiveHookTrail(true);
-        GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::None, player->defaultCameraDummy());
+        GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::None,
+                                                player->defaultCameraDummy());
     }
     GameMsgManager::post<MsgUISetActiveMainPanel>(true, true);
-    // MsgUIShowAreaTitleByPortAreaTrigger and TutorialManager::runTutorial(1, false) come here as
-    // the HUD's area title and the tutorials land.
+    GameMsgManager::post<MsgUIShowAreaTitleByPortAreaTrigger>();
+    // TutorialManager::runTutorial(1, false) comes here once the tutorials land.
     if (fishing) fishing->setStateCase(FishingStateMachine::eCase::Idle);
 }
 

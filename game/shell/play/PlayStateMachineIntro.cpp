@@ -28,11 +28,13 @@ void PlayStateMachineIntro::begin(const Zelkor::Args& args) {
         if (mapRow) sound->play(mapRow->bgmResId(), SoundType::Bgm, 0.0f, 0.0f, true, 3);
         sound->play(eResource::SeSeaWave, SoundType::SE, 0.0f, 0.0f, true, 3);
     }
-    if (FishingManager* fishing = m_playScene->fishingMgr().get()) fishing->setStateCase(FishingStateMachine::eCase::Intro);
+    if (FishingManager* fishing = m_playScene->fishingMgr().get())
+        fishing->setStateCase(FishingStateMachine::eCase::Intro);
     if (DayController* day = m_playScene->dayController().get()) day->setPause(false);
     if (CameraController* controller = m_playScene->cameraController().get())
         controller->setStateCase(CameraController::eCamera::None, m_playScene->titleCameraDummy());
-    if (UIPlayScene* ui = m_playScene->getUI<UIPlayScene>().get()) ui->setActiveTitle(true);
+    if (UIPlayScene* ui = m_playScene->getUI<UIPlayScene>().get())
+        if (UITitle* title = ui->uiTitle().get()) title->sceneObject().setActive(true);
 
     engine::Camera* camera = engine::Camera::main().get();
     if (!camera) {
@@ -54,7 +56,8 @@ void PlayStateMachineIntro::begin(const Zelkor::Args& args) {
             PlayScene* play = scene.get();
             if (!play) return;
             play->setStateCase(PlayStateMachine::eCase::Idle);
-            GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::Idle, play->playerCameraTarget());
+            GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::Idle,
+                                                    play->playerCameraTarget());
         });
 }
 

@@ -8,11 +8,11 @@
 #include "framework/console/Console.h"
 #include "game/shell/names/eScene.h"
 #include "game/shell/names/eTag.h"
-#include "game/shell/window/GameUIManager.h"
-#include "game/shell/window/UIGameWindow.h"
 #include "game/shell/scene/AquariumLoadSceneData.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/SceneLoads.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/shell/window/UIGameWindow.h"
 
 namespace tidewake {
 
@@ -23,9 +23,11 @@ void AquariumScene::onAwake() {
 
 void AquariumScene::initialize() {
     GameScene::initialize();
-    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->initialize(std::string(eTag::RootCanvas));
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
+        windows->initialize(std::string(eTag::RootCanvas));
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
-    const auto* block = scenes ? dynamic_cast<const AquariumLoadSceneData*>(scenes->loadData().get()) : nullptr;
+    const auto* block =
+        scenes ? dynamic_cast<const AquariumLoadSceneData*>(scenes->loadData().get()) : nullptr;
     if (MapManager* map = m_mapMgr.get()) {
         map->initialize();
         // Every way into the aquarium names one; without it the first aquarium is shown.

@@ -8,31 +8,34 @@
 #include "game/data/user/User.h"
 #include "game/shell/names/eScene.h"
 #include "game/shell/names/eTag.h"
-#include "game/shell/window/GameUIManager.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/LoadDataLoadSceneData.h"
 #include "game/shell/scene/PlayLoadSceneData.h"
 #include "game/shell/scene/SceneLoads.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {
 
 namespace {
 void disposeSchedulers() {
-    if (engine::Ref<GameSchedulerManager> schedulers = GameSchedulerManager::instance()) schedulers->Dispose();
+    if (engine::Ref<GameSchedulerManager> schedulers = GameSchedulerManager::instance())
+        schedulers->Dispose();
 }
 }  // namespace
 
 void LoadDataScene::initialize() {
     GameScene::initialize();
-    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->initialize(std::string(eTag::RootCanvas));
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
+        windows->initialize(std::string(eTag::RootCanvas));
     disposeSchedulers();
     UserInfo& info = User::instance().userInfo();
     info.setCurAquariumId(1);
     info.setCurDayEvaluate(0.0f);
 
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
-    const auto* block = scenes ? dynamic_cast<const LoadDataLoadSceneData*>(scenes->loadData().get()) : nullptr;
+    const auto* block =
+        scenes ? dynamic_cast<const LoadDataLoadSceneData*>(scenes->loadData().get()) : nullptr;
     const bool isReLoad = block && block->isReLoad;
     if (!block) {
         Zelkor::Console::error("LoadData has no data to load; the player's state stays");
@@ -50,7 +53,8 @@ void LoadDataScene::initialize() {
     } else {
         disposeSchedulers();
         UserDataSerializer serializer;
-        if (!block->data.empty() && serializer.setParseCloudData(block->data)) User::instance().deserialize(serializer, true);
+        if (!block->data.empty() && serializer.setParseCloudData(block->data))
+            User::instance().deserialize(serializer, true);
     }
     auto next = std::make_shared<PlayLoadSceneData>();
     next->isReLoad = isReLoad;

@@ -15,7 +15,8 @@ namespace tidewake {
 void LoadMapScene::initialize() {
     GameScene::initialize();
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
-    const auto* block = scenes ? dynamic_cast<const LoadMapLoadSceneData*>(scenes->loadData().get()) : nullptr;
+    const auto* block =
+        scenes ? dynamic_cast<const LoadMapLoadSceneData*>(scenes->loadData().get()) : nullptr;
     if (block)
         User::instance().userMap().setCurMapId(block->mapId);  // saved at once
     else

@@ -3,21 +3,19 @@
 #include <exception>
 #include <memory>
 
-#include "framework/console/Console.h"
-#include "framework/system/ApplicationHelper.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
+#include "framework/console/Console.h"
+#include "framework/system/ApplicationHelper.h"
 #include "game/data/enums/eCommon.h"
 #include "game/data/save/UserDataSerializer.h"
 #include "game/data/tables/GameTableManager.h"
+#include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgUpdateMessageWindow.h"
-#include "game/data/text/StringHelper.h"
-#include "game/shell/names/eTag.h"
-#include "game/shell/window/GameUIManager.h"
-#include "game/shell/window/UIMessageWindow.h"
 #include "game/shell/names/eScene.h"
+#include "game/shell/names/eTag.h"
 #include "game/shell/pool/GamePoolManager.h"
 #include "game/shell/scene/PlayLoadSceneData.h"
 #include "game/shell/scene/SceneLoads.h"
@@ -25,13 +23,15 @@
 #include "game/shell/services/InAppManager.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/time/TimeManager.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/shell/window/UIMessageWindow.h"
 
 namespace tidewake {
 
 namespace {
 constexpr float kVersionCheckTimeOut = 2.0f;
 constexpr int32_t kMsgNewVersion = 2105;
-}
+}  // namespace
 
 void LogoScene::onAwake() {
     Zelkor::Console::assert_(m_androidVersionChecker.isValid(), "m_androidVersionChecker is null");
@@ -55,19 +55,21 @@ void LogoScene::initialize() {
         return;
     }
     engine::Ref<LogoScene> self(this);
-    checker->check(GameTableManager::instance().getCommonIntValue(eCommon::VersionCheckCount), kVersionCheckTimeOut,
-                   [self](bool needUpdate, const std::optional<std::string>& version) {
+    checker->check(GameTableManager::instance().getCommonIntValue(eCommon::VersionCheckCount),
+                   kVersionCheckTimeOut, [self](bool needUpdate, const std::optional<std::string>& version) {
                        if (LogoScene* logo = self.get()) logo->onVersionChecked(needUpdate, version);
                    });
 }
 
 void LogoScene::initializeManagersAndState() {
-    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->initialize(std::string(eTag::RootCanvas));
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
+        windows->initialize(std::string(eTag::RootCanvas));
     GameTableManager::instance().initialize(nullptr);
     if (engine::Ref<GamePoolManager> pools = GamePoolManager::instance()) pools->initialize();
     if (engine::Ref<GameMsgManager> messages = GameMsgManager::instance()) messages->initialize();
     if (engine::Ref<TimeManager> time = TimeManager::instance()) time->initailize();
-    if (engine::Ref<GameSchedulerManager> schedulers = GameSchedulerManager::instance()) schedulers->Initialize();
+    if (engine::Ref<GameSchedulerManager> schedulers = GameSchedulerManager::instance())
+        schedulers->Initialize();
     if (engine::Ref<SoundManager> sound = SoundManager::instance()) sound->initialize();
     if (engine::Ref<InAppManager> store = InAppManager::instance()) store->initialize();
 

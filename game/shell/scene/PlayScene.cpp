@@ -3,27 +3,28 @@
 #include "engine/core/Input.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/Time.h"
+#include "engine/device/Application.h"
 #include "framework/console/Console.h"
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/MapTable.h"
+#include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/state/FishingStateMachine.h"
-#include "engine/device/Application.h"
-#include "game/data/text/StringHelper.h"
 #include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgResetHookEffect.h"
 #include "game/shell/messages/MsgYesNoMessageWindow.h"
+#include "game/shell/names/eScene.h"
 #include "game/shell/names/eTag.h"
 #include "game/shell/names/eWindow.h"
-#include "game/shell/window/GameUIManager.h"
-#include "game/shell/window/UIGameWindow.h"
-#include "game/shell/window/UIGameWindowCreateData.h"
-#include "game/shell/names/eScene.h"
 #include "game/shell/pool/GamePoolManager.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayLoadSceneData.h"
 #include "game/shell/scene/UserMapId.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/shell/window/UIGameWindow.h"
+#include "game/shell/window/UIGameWindowCreateData.h"
 
 namespace tidewake {
 
@@ -47,7 +48,8 @@ void PlayScene::initialize() {
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     const auto* block = scenes ? dynamic_cast<const PlayLoadSceneData*>(scenes->loadData().get()) : nullptr;
     const bool isReLoad = block && block->isReLoad;
-    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->initialize(std::string(eTag::RootCanvas));
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
+        windows->initialize(std::string(eTag::RootCanvas));
     const int32_t mapId = UserMapId::current();
     if (CameraController* camera = m_cameraController.get()) camera->initialize();
     if (FishingManager* fishing = m_fishingMgr.get()) fishing->initialize();
@@ -69,8 +71,9 @@ void PlayScene::initialize() {
     } else {
         if (DayController* day = m_daycontroller.get()) day->setDayEvaluate(mapDay);
         info.setCurDayEvaluate(mapDay);
-        // MsgResetHookEffect is posted here once that message is on main.
-        setStateCase(info.isShowCartoon() ? PlayStateMachine::eCase::Intro : PlayStateMachine::eCase::Cartoon);
+        GameMsgManager::post<MsgResetHookEffect>();
+        setStateCase(info.isShowCartoon() ? PlayStateMachine::eCase::Intro
+                                          : PlayStateMachine::eCase::Cartoon);
     }
 }
 
@@ -108,8 +111,9 @@ void PlayScene::updateBackKey() {
     if (fishing && fishing->getCurStateCase() != static_cast<int32_t>(FishingStateMachine::eCase::Idle))
         engine::Time::setTimeScale(0.0f);
     auto resume = [] { engine::Time::setTimeScale(1.0f); };
-    GameMsgManager::post<MsgYesNoMessageWindow>(StringHelper::get(kMsgAskQuit), [] { engine::Application::quit(); },
-                                                resume, resume, false, false, 0, 0.0f);
+    GameMsgManager::post<MsgYesNoMessageWindow>(
+        StringHelper::get(kMsgAskQuit), [] { engine::Application::quit(); }, resume, resume, false, false, 0,
+        0.0f);
 }
 
 void PlayScene::onApplicationPause(bool pause) { openPauseWindow(pause); }

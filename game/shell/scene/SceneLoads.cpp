@@ -17,7 +17,8 @@ void SceneLoads::loadBehindOverlay(std::string_view sceneName, Zelkor::LoadScene
 
 void SceneLoads::asyncLoadBehindOverlay(std::string_view sceneName, Zelkor::LoadSceneDataPtr loadData) {
     auto container = std::make_shared<GameSceneLoadingContainer>();
-    container->add(std::make_shared<GameLoadingItemAsyncLoadScene>(std::string(sceneName), std::move(loadData)));
+    container->add(
+        std::make_shared<GameLoadingItemAsyncLoadScene>(std::string(sceneName), std::move(loadData)));
     container->start();
 }
 

@@ -12,21 +12,22 @@
 #include "game/data/settings/DebugSettings.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/shell/loading/GameLoadingItemLoadScene.h"
-#include "game/shell/names/eTag.h"
-#include "game/shell/window/GameUIManager.h"
 #include "game/shell/names/eScene.h"
+#include "game/shell/names/eTag.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/services/NotificationHelper.h"
 #include "game/shell/social/GameSocialManager.h"
+#include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {
 
 void StartScene::initialize() {
     GameScene::initialize();
-    const std::optional<std::string> locale =
-        engine::AndroidBridge::callStatic(engine::AndroidBridge::kLocaleClass, engine::AndroidBridge::kLocaleDefault);
+    const std::optional<std::string> locale = engine::AndroidBridge::callStatic(
+        engine::AndroidBridge::kLocaleClass, engine::AndroidBridge::kLocaleDefault);
     Zelkor::Console::trace("Locale : " + locale.value_or(""));
-    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->initialize(std::string(eTag::RootCanvas));
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
+        windows->initialize(std::string(eTag::RootCanvas));
     engine::Application::setSleepTimeout(engine::Application::kNeverSleep);
     engine::Input::setMultiTouchEnabled(false);
     GameSettings::initialize();

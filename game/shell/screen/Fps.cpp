@@ -22,7 +22,8 @@ engine::Routine Fps::coFps() {
             const float dt = engine::Time::deltaTime();
             count = dt > 0.0f ? 1.0f / dt : 0.0f;
             // Halves go to the even neighbour.
-            label = "FPS :" + std::to_string(static_cast<long long>(std::nearbyint(static_cast<double>(count))));
+            label =
+                "FPS :" + std::to_string(static_cast<long long>(std::nearbyint(static_cast<double>(count))));
         } else {
             label = "Pause";
         }

@@ -7,9 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/text/WallClock.h"
 #include "engine/core/World.h"
 #include "engine/device/AndroidBridge.h"
+#include "engine/text/WallClock.h"
 #include "game/shell/services/RewardCallBackScripts.h"
 
 namespace tidewake {
@@ -55,7 +55,8 @@ void ADManager::ShowVideo(const std::string& name, const std::string&, const std
     engine::Log::normal(name + "激励调用成功");
 }
 
-void ADManager::ShowVideo(const std::string& name, const std::string&, const std::string&, const std::string& arg) {
+void ADManager::ShowVideo(const std::string& name, const std::string&, const std::string&,
+                          const std::string& arg) {
     ShowAD(name, arg);
     engine::Log::normal(name + "激励调用成功");
 }
@@ -111,11 +112,14 @@ void ADManager::RewardCallBack() {
 
 int32_t ADManager::GetTimeStamp(const engine::DateTime& dt) {
     const engine::DateTime epoch(1970, 1, 1, 8, 0, 0);
-    const double seconds = static_cast<double>((dt - epoch).ticks()) / static_cast<double>(engine::TimeSpan::TicksPerSecond);
+    const double seconds =
+        static_cast<double>((dt - epoch).ticks()) / static_cast<double>(engine::TimeSpan::TicksPerSecond);
     const double rounded = std::nearbyint(seconds);
     // Out of the int range the original wrapped; a clamp keeps the conversion defined.
-    if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(rounded);
 }
 

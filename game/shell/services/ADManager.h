@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/text/DateTime.h"
 #include "engine/core/Ref.h"
+#include "engine/text/DateTime.h"
 
 namespace tidewake {
 

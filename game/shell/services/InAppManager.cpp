@@ -20,7 +20,8 @@ constexpr int32_t kMsgNotConnectNetWork = 2065;
 void InAppManager::initialize() {
     const InAppTable* table = GameTableManager::instance().getTable<InAppTable>(eTable::InApp);
     if (!table) return;
-    for (const std::string& productId : table->getAllProductIds()) Zelkor::Console::trace("IAP addProduct {0}", productId);
+    for (const std::string& productId : table->getAllProductIds())
+        Zelkor::Console::trace("IAP addProduct {0}", productId);
 }
 
 void InAppManager::getLocalizedInfo(const std::string& productId, std::string& title, std::string& price) {

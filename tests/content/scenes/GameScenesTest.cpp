@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/state/FishingStateMachine.h"
 #include "game/shell/loading/GameSceneUILoading.h"
+#include "game/shell/messages/GameMsgManager.h"
+#include "game/shell/messages/MsgLoadScenePlayToAquarium.h"
 #include "game/shell/scene/AquariumLoadSceneData.h"
 #include "game/shell/scene/AquariumScene.h"
 #include "game/shell/scene/LoadDataLoadSceneData.h"
@@ -40,9 +42,11 @@ TEST_F(GameScenesTest, FirstStartRunsFrontStartLogoThenPlayBehindTheOverlayIntoT
     EXPECT_EQ(engine::Preferences::getInt("Prol"), 1);
     // Sample the overlay from the frame it wakes until it is gone.
     std::vector<OverlayFrame> overlay;
-    ASSERT_TRUE(runUntil([] { return engine::World::findAnyObjectOfType<tidewake::GameSceneUILoading>().isValid(); }));
+    ASSERT_TRUE(runUntil(
+        [] { return engine::World::findAnyObjectOfType<tidewake::GameSceneUILoading>().isValid(); }));
     for (int i = 0; i < 600; ++i) {
-        engine::Ref<tidewake::GameSceneUILoading> ui = engine::World::findAnyObjectOfType<tidewake::GameSceneUILoading>();
+        engine::Ref<tidewake::GameSceneUILoading> ui =
+            engine::World::findAnyObjectOfType<tidewake::GameSceneUILoading>();
         if (!ui) break;
         overlay.push_back({ui->m_canvasGroup->alpha(), ui->m_imageCanvasGroup->alpha(), isLoading()});
         frames(1);
@@ -103,11 +107,20 @@ protected:
 
 TEST_F(GameScenesInPlayTest, TheAquariumRoundTripKeepsTheDayAndGoesStraightToIdle) {
     tidewake::UserInfo& info = tidewake::User::instance().userInfo();
-    info.setCurDayEvaluate(0.3f);
-    info.setCurPlayerPosX(12.5f);  // stored as the player left for the aquarium
-    auto block = std::make_shared<tidewake::AquariumLoadSceneData>();
-    block->aquariumId = 1;
-    tidewake::SceneLoads::loadBehindOverlay("Aquarium", block);
+    tidewake::DayController* day = playScene()->dayController().get();
+    day->setPause(false);
+    day->setDayEvaluate(0.3f);
+    frames(1);
+    const float dayValue = day->dayEvaluate();
+    tidewake::Player* boat = playScene()->fishingMgr()->player().get();
+    boat->setPosition({12.5f, boat->position().y, boat->position().z});
+    // The HUD's aquarium button, tapped twice: one load.
+    tidewake::GameMsgManager::post<tidewake::MsgLoadScenePlayToAquarium>();
+    tidewake::GameMsgManager::post<tidewake::MsgLoadScenePlayToAquarium>();
+    EXPECT_FLOAT_EQ(info.curPlayerPosX(), 12.5f);
+    EXPECT_FLOAT_EQ(info.curDayEvaluate(), dayValue);
+    frames(1);
+    EXPECT_TRUE(inPlayState(PlayStateMachine::eCase::MoveScene));
     ASSERT_TRUE(runUntil([] { return !isLoading(); }));
     engine::Ref<tidewake::GameSceneManager> manager = tidewake::GameSceneManager::instance();
     engine::Ref<tidewake::AquariumScene> aquarium;
@@ -122,11 +135,12 @@ TEST_F(GameScenesInPlayTest, TheAquariumRoundTripKeepsTheDayAndGoesStraightToIdl
     ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Idle) && !isLoading(); }));
     EXPECT_EQ(scenes, (std::vector<std::string>{"Aquarium", "Play"}));
     frames(1);
-    EXPECT_NEAR(playScene()->dayController()->dayEvaluate(), 0.3f, 0.01f);
-    EXPECT_FLOAT_EQ(info.curDayEvaluate(), 0.3f);
+    EXPECT_NEAR(playScene()->dayController()->dayEvaluate(), dayValue, 0.01f);
+    EXPECT_FLOAT_EQ(info.curDayEvaluate(), dayValue);
     ASSERT_TRUE(playScene()->fishingMgr());
     EXPECT_FLOAT_EQ(playScene()->fishingMgr()->player()->position().x, 12.5f);
-    EXPECT_EQ(playScene()->fishingMgr()->getCurStateCase(), static_cast<int32_t>(tidewake::FishingStateMachine::eCase::Idle));
+    EXPECT_EQ(playScene()->fishingMgr()->getCurStateCase(),
+              static_cast<int32_t>(tidewake::FishingStateMachine::eCase::Idle));
 }
 
 TEST_F(GameScenesInPlayTest, AReloadThroughLoadDataEndsInIdleAndStaysLoadingAcrossBothHops) {

@@ -22,8 +22,8 @@ namespace content_test {
 namespace {
 
 std::string storePage(const std::string& version) {
-    return "Current Version<span class=\"htlgb\"><div><span class=\"htlgb\">" + version + "</span></div></span>" +
-           std::string(100, ' ');
+    return "Current Version<span class=\"htlgb\"><div><span class=\"htlgb\">" + version +
+           "</span></div></span>" + std::string(100, ' ');
 }
 
 class LogoSceneTest : public StartUpFixture {
@@ -57,7 +57,8 @@ TEST_F(LogoSceneTest, AnOfferAnsweredYesOpensTheStorePageAndLoadsPlayOnce) {
     EXPECT_EQ(scenes, (std::vector<std::string>{"Agreement", "Start", "Logo"}));
     testing_support::UiInput ui(player(), input());
     ASSERT_TRUE(ui.click(*offer()->m_btnYes));
-    ASSERT_TRUE(runUntil([] { return inPlayState(tidewake::PlayStateMachine::eCase::Cartoon) && !isLoading(); }));
+    ASSERT_TRUE(
+        runUntil([] { return inPlayState(tidewake::PlayStateMachine::eCase::Cartoon) && !isLoading(); }));
     EXPECT_EQ(engine::Application::openedURLs(),
               (std::vector<std::string>{"market://details?id=" + engine::Application::identifier()}));
     EXPECT_EQ(scenes, (std::vector<std::string>{"Agreement", "Start", "Logo", "Play"}));
@@ -73,9 +74,11 @@ TEST_F(LogoSceneTest, NoAfterYesLoadsNothingMore) {
     // The answer runs once the window has closed (0.3 s).
     ASSERT_TRUE(runUntil([&] { return logo && logo->isVersionChecked(); }, 1.0f));
     logo->loadScene();  // the no or close answer arriving late
-    ASSERT_TRUE(runUntil([] { return inPlayState(tidewake::PlayStateMachine::eCase::Cartoon) && !isLoading(); }))
-        << ::testing::PrintToString(scenes) << " loading " << isLoading() << " errors "
-        << ::testing::PrintToString(errors()) << ::testing::PrintToString(exceptions());
+    ASSERT_TRUE(runUntil([] {
+        return inPlayState(tidewake::PlayStateMachine::eCase::Cartoon) && !isLoading();
+    })) << ::testing::PrintToString(scenes)
+        << " loading " << isLoading() << " errors " << ::testing::PrintToString(errors())
+        << ::testing::PrintToString(exceptions());
     frames(60);
     EXPECT_EQ(scenes, (std::vector<std::string>{"Agreement", "Start", "Logo", "Play"}));
 }
@@ -84,7 +87,8 @@ TEST_F(LogoSceneTest, AStoreVersionOfferedUpToTheCommonLimitIsNotOfferedAgain) {
     // Common row 5 of the shipped data: 3 offers; this version was offered 3 times before.
     engine::Preferences::setInt("9.9.9", 3);
     engine::SceneManager::loadScene(0);
-    ASSERT_TRUE(runUntil([] { return inPlayState(tidewake::PlayStateMachine::eCase::Cartoon) && !isLoading(); }));
+    ASSERT_TRUE(
+        runUntil([] { return inPlayState(tidewake::PlayStateMachine::eCase::Cartoon) && !isLoading(); }));
     EXPECT_EQ(scenes, (std::vector<std::string>{"Agreement", "Start", "Logo", "Play"}));
     EXPECT_TRUE(engine::Application::openedURLs().empty());
     EXPECT_EQ(engine::Preferences::getInt("9.9.9"), 3);

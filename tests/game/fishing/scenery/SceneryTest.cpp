@@ -6,7 +6,13 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/fishing/scenery/CloudMapObject.h"
+#include "game/fishing/scenery/FishFlockMapObject.h"
+#include "game/fishing/scenery/RandomColor.h"
 #include "game/fishing/scenery/HarborMapObject.h"
 #include "game/fishing/scenery/Planet.h"
 #include "game/fishing/scenery/ShootingStarMapObject.h"
@@ -104,6 +110,51 @@ TEST_F(SceneryTest, CloudsWrapPastTheirEndUnlessStartAndEndShareTheirX) {
     Ref<CloudMapObject> vertical = cloud(Vector3(3.0f, 0.0f, 0.0f), Vector3(3.0f, 10.0f, 0.0f));
     vertical->step(5.0f);
     EXPECT_NEAR(vertical->transform().position().y, 50.0f, 1e-3f) << "equal x never wraps";
+}
+
+}  // namespace
+}  // namespace tidewake
+
+namespace tidewake {
+namespace {
+
+TEST_F(SceneryTest, RandomTintsEveryDirectChildOpaquely) {
+    Ref<SceneObject> root = makeObject("Tinted");
+    std::vector<Ref<engine::MeshRenderer>> renderers;
+    for (int i = 0; i < 3; ++i) renderers.push_back(makeObject("Child", root)->addComponent<engine::MeshRenderer>());
+    root->addComponent<RandomColor>();
+    frames(1);  // tints at start
+    for (const auto& renderer : renderers) {
+        engine::MaterialPropertyBlock block;
+        renderer->getPropertyBlock(block);
+        ASSERT_TRUE(block.hasColor("_MainColor"));
+        const engine::Color c = block.getColor("_MainColor");
+        EXPECT_EQ(block.getColor("_AmbinetColor"), c);
+        EXPECT_FLOAT_EQ(c.a, 1.0f);
+        for (float v : {c.r, c.g, c.b}) {
+            EXPECT_GE(v, 0.0f);
+            EXPECT_LE(v, 1.0f);
+        }
+    }
+}
+
+TEST_F(SceneryTest, FishFlockSwimsAgainAfterItsDelay) {
+    Ref<SceneObject> object = makeObject("Flock");
+    Ref<engine::SkeletonAnimation> skeleton = object->addComponent<engine::SkeletonAnimation>();
+    auto data = std::make_shared<engine::SkeletonData>("Flock");
+    data->addAnimation("swim", 1.0f);
+    skeleton->setSkeletonData(data);
+    Ref<FishFlockMapObject> flock = object->addComponent<FishFlockMapObject>();
+    flock->m_skeleton = skeleton;
+    flock->m_delay = 2.0f;
+    skeleton->setAnimation("swim", false);
+    int starts = 0;
+    skeleton->addStartListener([&](engine::TrackEntry&) { ++starts; });
+    frames(60 + 5);  // the run completes
+    EXPECT_EQ(starts, 0);
+    frames(2 * 60);  // the delay
+    EXPECT_EQ(starts, 1) << "the same animation once more";
+    EXPECT_EQ(skeleton->currentAnimationName(), "swim");
 }
 
 }  // namespace

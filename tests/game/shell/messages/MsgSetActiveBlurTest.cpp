@@ -6,7 +6,9 @@
 #include "engine/prefs/Preferences.h"
 #include "game/fishing/camera/CameraController.h"
 #include "game/shell/messages/GameMsgManager.h"
+#include "game/data/user/User.h"
 #include "game/shell/window/GameUIManager.h"
+#include "game/windows/chest/UIChestInfoWindowCreateData.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/content/scenes/StartUpFixture.h"
 #include "tests/support/ScopedTemplate.h"
@@ -45,16 +47,10 @@ TEST_F(MsgSetActiveBlurTest, ABlurredWindowBlursThePlaySceneAndItsCloseEndsIt) {
     ui().openToastWindow("Hold is full");  // no blur
     EXPECT_FALSE(camera->isBlurred());
     frames(120);
-    testing_support::ScopedTemplate chest{"UI/Window/UIChestInfoWindow/UIChestInfoWindow", [] {
-        engine::Ref<engine::SceneObject> root = engine::World::createObject<engine::RectTransform>("UIChestInfoWindow");
-        engine::Ref<engine::SceneObject> screen =
-            engine::World::createObject<engine::RectTransform>("Screen", &root->transform());
-        auto window = root->addComponent<UIGameWindow>();
-        window->m_screenBlock = screen;
-        window->m_windowTransform = root->getComponent<engine::RectTransform>();
-        return root;
-    }};
-    ui().openChestInfoWindow(std::make_shared<UIGameWindowCreateData>());
+    auto chest = std::make_shared<UIChestInfoWindowCreateData>();
+    chest->tableId = 1;
+    ASSERT_TRUE(User::instance().userChest().acquireChest(chest->tableId, chest->uid, 0, 150));
+    ui().openChestInfoWindow(chest);
     EXPECT_TRUE(camera->isBlurred());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     frames(20);  // the fade-in runs on unscaled time

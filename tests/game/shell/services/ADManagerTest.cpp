@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/device/AndroidBridge.h"
 #include "engine/scene/SceneManager.h"
+#include "game/shell/services/AdFacebook.h"
 #include "game/shell/services/DellSpr.h"
 #include "game/shell/services/RewardCallBackScripts.h"
 #include "game/shell/services/TimeGame.h"
@@ -147,6 +148,12 @@ TEST_F(ADManagerTest, TimeGameAsksEveryTargetTimeOfPlayTime) {
     EXPECT_EQ(count(), 1);
     frames(10);
     EXPECT_EQ(count(), 2);
+}
+
+TEST_F(ADManagerTest, TheFacebookUnitNamesItsNetwork) {
+    auto unit = makeObject("Unit")->addComponent<AdFacebook>();
+    EXPECT_EQ(unit->comType(), Zelkor::AdsUnit::eCom::Facebook);
+    EXPECT_EQ(unit->unitType(), Zelkor::AdsUnit::eUnit::None);
 }
 
 TEST(ADManagerTimeStamp, SecondsFromTheEpochAtEightAndBack) {

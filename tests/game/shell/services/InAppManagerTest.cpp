@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/device/Application.h"
-#include "game/shell/services/NotificationHelper.h"
 #include "engine/text/WallClock.h"
+#include "game/shell/services/NotificationHelper.h"
 #include "tests/game/data/GameDataTest.h"
 
 namespace tidewake {
@@ -17,12 +17,13 @@ class InAppManagerTest : public game_data_test::GameDataTest {
 protected:
     void online(bool on) {
         engine::Application::setInternetReachability(on ? engine::Reachability::ViaLocalArea
-                                                         : engine::Reachability::NotReachable);
+                                                        : engine::Reachability::NotReachable);
     }
 };
 
 TEST_F(InAppManagerTest, InitializeTracesEveryProductInFileOrder) {
-    write("Table/InAppTable", "id\tgoogle\tapple\treward\tonce\n1\tgold_s\tios_s\t1\t0\n2\tno_ads\tios_n\t2\t1\n");
+    write("Table/InAppTable",
+          "id\tgoogle\tapple\treward\tonce\n1\tgold_s\tios_s\t1\t0\n2\tno_ads\tios_n\t2\t1\n");
     loadTables();
     InAppManager::instance()->initialize();
     EXPECT_TRUE(log().contains("IAP addProduct gold_s"));

@@ -1,0 +1,11 @@
+#include "game/fishing/scenery/AnimationEventSoundEffect.h"
+
+#include "game/shell/sound/SoundManager.h"
+
+namespace tidewake {
+
+void AnimationEventSoundEffect::onPlaySound(int32_t id) {
+    if (engine::Ref<SoundManager> sound = SoundManager::instance()) sound->play(id, SoundType::SE);
+}
+
+}  // namespace tidewake

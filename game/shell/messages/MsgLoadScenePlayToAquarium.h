@@ -1,0 +1,18 @@
+#pragma once
+// In Play: stores the boat's x and the day value, loads the current aquarium behind the scene
+// overlay and marks the play state MoveScene. Outside Play it does nothing.
+
+#include <cstdint>
+
+#include "framework/message/Msg.h"
+
+namespace tidewake {
+
+class MsgLoadScenePlayToAquarium : public Zelkor::Msg {
+public:
+    MsgLoadScenePlayToAquarium();
+    // Stores priority and delay only; the game never uses it.
+    MsgLoadScenePlayToAquarium(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
+};
+
+}  // namespace tidewake

@@ -1,0 +1,21 @@
+#include "game/shell/messages/MsgResetHookEffect.h"
+
+#include "game/data/user/User.h"
+#include "game/fishing/hook/FishHook.h"
+#include "game/fishing/rig/Player.h"
+#include "game/shell/messages/PlaySceneTarget.h"
+
+namespace tidewake {
+
+MsgResetHookEffect::MsgResetHookEffect() : Msg(0, 0.0f) {
+    if (!currentPlayScene()) return;
+    User::instance().userStatus().resetBaitSize();
+    Player* player = currentPlayer();
+    FishHook* hook = player ? player->fishHook().get() : nullptr;
+    if (!hook) return;
+    hook->setActiveBaitGuardEffect(false);
+    hook->setActiveHideBaitEffect(false);
+    hook->setActiveSpecialHookEffect(false);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,16 @@
+#pragma once
+// The caught fish is released (in Play): the fish on the hook books its respawn and the hook's
+// hold is cleared. Posted when the catch window closes with the fish kept or used as bait.
+
+#include "framework/message/Msg.h"
+
+namespace tidewake {
+
+class MsgRespawnHangedFish : public Zelkor::Msg {
+public:
+    MsgRespawnHangedFish();
+    // Stores priority and delay only; the game never uses it.
+    MsgRespawnHangedFish(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
+};
+
+}  // namespace tidewake
