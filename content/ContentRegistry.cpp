@@ -12,6 +12,7 @@ void registerAll() {
     registerShellWindowTemplates();
     registerGearListTemplates();
     registerBuyWindowTemplates();
+    registerTutorialTemplates();
     registerLoadingTemplates();
     registerFishingShaders();
     registerDayTemplates();

@@ -24,6 +24,7 @@
 #include "game/shell/pool/ePool.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
 
 namespace tidewake {
 
@@ -63,7 +64,7 @@ bool Chest::drawReward(tidewake::eChest chest, Reward& reward) {
 }
 
 bool Chest::acquire() {
-    // TutorialManager::runTutorial(900, false): tutorials are not on main yet.
+    TutorialManager::instance().runTutorial(eTutorial::Chest);
     Reward reward;
     if (!drawReward(m_eChest, reward)) return false;
     int32_t uid = 0;

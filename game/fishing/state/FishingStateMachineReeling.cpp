@@ -10,6 +10,7 @@
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/rig/eCrewAni.h"
 #include "game/fishing/state/FishingStateMachine.h"
+#include "game/shell/tutorial/TutorialManager.h"
 
 namespace tidewake {
 
@@ -31,7 +32,7 @@ void FishingStateMachineReeling::begin(const Zelkor::Args& args) {
     float hideSeconds = 0.0f;
     if (User::instance().userOptionItem().tryGetEquipAbilityValue(eAbilityType::HideBait, hideSeconds))
         if (FishHook* hook = m_fishHook.get()) hook->setExecuteHide(true, hideSeconds);
-    // TutorialManager::runTutorial(200, false): tutorials are not on main.
+    TutorialManager::instance().runTutorial(eTutorial::Reeling);
 }
 
 float FishingStateMachineReeling::rodTipHeight() const {
