@@ -13,10 +13,20 @@ void registerShellManagerTemplates();
 void registerShellPoolTemplates();
 // Shell: the dialog, update-offer and toast windows.
 void registerShellWindowTemplates();
+// Windows: the hold, the sale confirmation and the fish information window, with the fish card.
+void registerCarryWindowTemplates();
+// Windows: the catch-result windows (landed fish, lost bait, bait tips).
+void registerCatchWindowTemplates();
+// The shop, gear box, upgrade, book and map windows and their cards.
+void registerShopWindowTemplates();
+void registerUpgradeWindowTemplates();
+void registerBookWindowTemplates();
 // Shaders of the sea maps' materials (added again on every call: the engine's reset drops them).
 void registerFishingShaders();
 // Shell: the scene overlay and the wait overlay.
 void registerLoadingTemplates();
+// Shell: the play HUD's list items and chest icons, and the chest opening.
+void registerPlayHudTemplates();
 // Sea map days: "Map/Day/Day01".."Day04".
 void registerDayTemplates();
 // Sea map backgrounds with their parallax layers: "Map/BgMap/BgMap01".."BgMap04".

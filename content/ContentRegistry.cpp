@@ -10,10 +10,16 @@ void registerAll() {
     registerShellManagerTemplates();
     registerShellPoolTemplates();
     registerShellWindowTemplates();
+    registerCarryWindowTemplates();
+    registerCatchWindowTemplates();
+    registerShopWindowTemplates();
+    registerUpgradeWindowTemplates();
+    registerBookWindowTemplates();
     registerGearListTemplates();
     registerBuyWindowTemplates();
     registerTutorialTemplates();
     registerLoadingTemplates();
+    registerPlayHudTemplates();
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();

@@ -4,6 +4,8 @@
 
 #include "engine/routine/Wait.h"
 #include "framework/console/Console.h"
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
 #include "game/data/enums/eAbilityType.h"
 #include "game/data/user/User.h"
 #include "game/fishing/camera/CameraController.h"
@@ -17,6 +19,8 @@
 #include "game/shell/messages/MsgSetCameraState.h"
 #include "game/shell/messages/MsgUISetActiveByFishingPanel.h"
 #include "game/shell/window/GameUIManager.h"
+#include "game/windows/catch/UIFailedWindow.h"
+#include "game/windows/catch/UISuccessWindow.h"
 
 namespace tidewake {
 
@@ -31,13 +35,20 @@ FishingStateMachineReelingEnd::FishingStateMachineReelingEnd(Zelkor::StateMachin
         m_crew = player->crew();
         m_fishHook = player->fishHook();
     }
-    // m_uiWaterDepth and m_uiPlayFishingButton come from the play HUD, which is not on main.
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
+        m_uiWaterDepth = ui->uiWaterDepth();
+        if (UIPlayBottom* bottom = ui->uiPlayBottom().get()) m_uiPlayFishingButton = bottom->uiPlayFishingButton();
+    }
 }
 
 void FishingStateMachineReelingEnd::begin(const Zelkor::Args& args) {
     (void)args;
     Zelkor::Console::trace("FishingState : ReelingEnd");
-    // Fishing button reset, depth 0 and the depth label hidden: the play HUD is not on main.
+    if (UIPlayFishingButton* button = m_uiPlayFishingButton.get()) button->reset();
+    if (UIWaterDepth* label = m_uiWaterDepth.get()) {
+        label->setDepth(0.0f);
+        label->setActive(false);
+    }
     FishHook* hook = m_fishHook.get();
     if (hook) hook->setEnableBaitMesh(true);
     UserOptionItem& items = User::instance().userOptionItem();
@@ -84,9 +95,8 @@ void FishingStateMachineReelingEnd::openWindow() {
     }
     if (info.fishingFailed && user.userStatus().eBaitSize() != eSizeType::None) {
         info.fishingFailed = false;
-        // The failed window's own create data (catch-result windows) is not on main: a default one.
         if (engine::Ref<GameUIManager> ui = GameUIManager::instance())
-            ui->openFailedWindow(std::make_shared<UIGameWindowCreateData>());
+            ui->openFailedWindow(std::make_shared<UIFailedWindowCreateData>());
     }
     setCase(static_cast<int32_t>(FishingStateMachine::eCase::Idle));
 }
@@ -94,8 +104,11 @@ void FishingStateMachineReelingEnd::openWindow() {
 engine::Routine FishingStateMachineReelingEnd::coDelayOpenSuccessWindow(int32_t tableId) {
     co_await engine::seconds(1.0);
     User::instance().userCatalog().addFish(tableId);
-    // openSuccessWindow with a UISuccessWindowCreateData holding tableId: the catch-result
-    // windows are not on main.
+    if (engine::Ref<GameUIManager> ui = GameUIManager::instance()) {
+        auto data = std::make_shared<UISuccessWindowCreateData>();
+        data->tableId = tableId;
+        ui->openSuccessWindow(data);
+    }
     setCase(static_cast<int32_t>(FishingStateMachine::eCase::Idle));
 }
 

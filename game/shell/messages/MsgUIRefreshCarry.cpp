@@ -1,9 +1,23 @@
 #include "game/shell/messages/MsgUIRefreshCarry.h"
 
+#include <string>
+
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/names/eWindow.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/windows/carry/UICarryWindow.h"
+
 namespace tidewake {
 
 MsgUIRefreshCarry::MsgUIRefreshCarry() : Msg(0, 0.0f) {
-    // UIPlayInfo and the hold window are not built yet: nothing to refresh.
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI())
+        if (UIPlayTop* top = ui->uiPlayTop().get())
+            if (UIPlayInfo* info = top->uiPlayInfo().get()) info->refreshCarry();
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (!windows) return;
+    if (engine::Ref<UICarryWindow> window = windows->getWindowByPath<UICarryWindow>(std::string(eWindow::CarryWindow)))
+        window->refresh();
 }
 
 }  // namespace tidewake

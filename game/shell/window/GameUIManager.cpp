@@ -5,17 +5,31 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/loading/UILoading.h"
+#include "game/shell/effect/UIChestOpen.h"
+#include "game/shell/names/ePanel.h"
 #include "game/shell/names/eWindow.h"
+#include "game/shell/resource/ResourceManager.h"
 #include "game/shell/services/ADManager.h"
 #include "game/shell/tutorial/UITutorialSkipWindow.h"
 #include "game/shell/window/UIGoldToastWindow.h"
 #include "game/shell/window/UIMessageWindow.h"
 #include "game/shell/window/UIPackageToastWindow.h"
 #include "game/shell/window/UIToastWindow.h"
+#include "game/windows/book/UIBookWindow.h"
+#include "game/windows/book/UIMapWindow.h"
 #include "game/windows/buy/UIBuyWindow.h"
 #include "game/windows/buy/UINotEnoughGoldWindow.h"
+#include "game/windows/carry/UICarryWindow.h"
+#include "game/windows/carry/UIFishInfoWindow.h"
+#include "game/windows/carry/UISellWindow.h"
+#include "game/windows/catch/UIBaitTipWindow.h"
+#include "game/windows/catch/UIFailedWindow.h"
+#include "game/windows/catch/UISuccessWindow.h"
 #include "game/windows/chest/UIChestInfoWindow.h"
 #include "game/windows/reserve/UIDailyReserveWindow.h"
+#include "game/windows/shop/UIShopWindow.h"
+#include "game/windows/upgrade/UIBoxMenuWindow.h"
+#include "game/windows/upgrade/UIUpgradeWindow.h"
 
 namespace tidewake {
 
@@ -71,18 +85,16 @@ void GameUIManager::openPackageToastWindow(int32_t rewardPackageId, Callback clo
 
 // The openers below open their windows as game windows until each window's class exists.
 
-void GameUIManager::openFailedWindow(UIGameWindowCreateDataPtr createData) {
-    // UIFailedWindow (catch-result windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::FailedlWindow), std::move(createData));
+void GameUIManager::openFailedWindow(std::shared_ptr<UIFailedWindowCreateData> createData) {
+    tryOpenWindow<UIFailedWindow>(path(eWindow::FailedlWindow), std::move(createData));
 }
 
-void GameUIManager::openSuccessWindow(UIGameWindowCreateDataPtr createData) {
+void GameUIManager::openSuccessWindow(std::shared_ptr<UISuccessWindowCreateData> createData) {
     ADManager::ShowCtrl();
     if (!createData) return;
     createData->useBlockTouchToClose = false;
     createData->useBlockEscapeKey = true;
-    // UISuccessWindow (catch-result windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::SuccessWindow), std::move(createData));
+    tryOpenWindow<UISuccessWindow>(path(eWindow::SuccessWindow), std::move(createData));
 }
 
 void GameUIManager::openChestInfoWindow(UIGameWindowCreateDataPtr createData) {
@@ -95,16 +107,14 @@ void GameUIManager::openBoxMenuWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
     createData->isMainWindow = true;
-    // UIBoxMenuWindow (upgrades) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::BoxMenuWindow), std::move(createData));
+    tryOpenWindow<UIBoxMenuWindow>(path(eWindow::BoxMenuWindow), std::move(createData));
 }
 
 void GameUIManager::openBookWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
     createData->isMainWindow = true;
-    // UIBookWindow (book) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::BookWindow), std::move(createData));
+    tryOpenWindow<UIBookWindow>(path(eWindow::BookWindow), std::move(createData));
 }
 
 void GameUIManager::openOptionWindow(UIGameWindowCreateDataPtr createData) {
@@ -115,35 +125,32 @@ void GameUIManager::openOptionWindow(UIGameWindowCreateDataPtr createData) {
     tryOpenWindow<UIGameWindow>(path(eWindow::OptionWindow), std::move(createData));
 }
 
-void GameUIManager::openFishInfoWindow(UIGameWindowCreateDataPtr createData) {
+void GameUIManager::openFishInfoWindow(std::shared_ptr<UIFishInfoWindowCreateData> createData) {
     if (!createData) return;
     createData->lastWindowDeactive = false;
-    // UIFishInfoWindow (hold and sale) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::FishInfoWindow), std::move(createData));
+    tryOpenWindow<UIFishInfoWindow>(path(eWindow::FishInfoWindow), std::move(createData));
 }
 
 void GameUIManager::openCarryWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
     createData->isMainWindow = true;
-    // UICarryWindow (hold and sale) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::CarryWindow), std::move(createData));
+    tryOpenWindow<UICarryWindow>(path(eWindow::CarryWindow), std::move(createData));
 }
 
 void GameUIManager::openShopWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
     createData->isMainWindow = true;
-    // UIShopWindow (shop) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::ShopWindow), std::move(createData));
+    tryOpenWindow<UIShopWindow>(path(eWindow::ShopWindow), std::move(createData));
 }
 
 void GameUIManager::openMapWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
     createData->isMainWindow = true;
-    // UIMapWindow has no caller and no class yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::MapWindow), std::move(createData));
+    // Nothing opens it yet.
+    tryOpenWindow<UIMapWindow>(path(eWindow::MapWindow), std::move(createData));
 }
 
 engine::Ref<UIGameWindow> GameUIManager::openPauseWindow(UIGameWindowCreateDataPtr createData) {
@@ -155,11 +162,10 @@ engine::Ref<UIGameWindow> GameUIManager::openPauseWindow(UIGameWindowCreateDataP
     return tryOpenWindow<UIGameWindow>(path(eWindow::PauseWindow), std::move(createData));
 }
 
-void GameUIManager::openSellWindow(UIGameWindowCreateDataPtr createData) {
+void GameUIManager::openSellWindow(std::shared_ptr<UISellWindowCreateData> createData) {
     if (!createData) return;
     createData->lastWindowDeactive = false;
-    // UISellWindow (hold and sale) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::SellWindow), std::move(createData));
+    tryOpenWindow<UISellWindow>(path(eWindow::SellWindow), std::move(createData));
 }
 
 void GameUIManager::openBuyWindow(UIGameWindowCreateDataPtr createData) {
@@ -196,16 +202,14 @@ void GameUIManager::openUpgradeWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = false;
     createData->lastWindowDeactive = false;
-    // UIUpgradeWindow (catch-result windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::UpgradeWindow), std::move(createData));
+    tryOpenWindow<UIUpgradeWindow>(path(eWindow::UpgradeWindow), std::move(createData));
 }
 
-void GameUIManager::openBaitTipWindow(UIGameWindowCreateDataPtr createData) {
+void GameUIManager::openBaitTipWindow(std::shared_ptr<UIBaitTipWindowCreateData> createData) {
     if (!createData) return;
     createData->useBlur = false;
     createData->lastWindowDeactive = false;
-    // UIBaitTipWindow (catch-result windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::BaitTipWindow), std::move(createData));
+    tryOpenWindow<UIBaitTipWindow>(path(eWindow::BaitTipWindow), std::move(createData));
 }
 
 void GameUIManager::openTutorialSkipWindow(UIGameWindowCreateDataPtr createData) {
@@ -216,10 +220,12 @@ void GameUIManager::openTutorialSkipWindow(UIGameWindowCreateDataPtr createData)
 }
 
 void GameUIManager::openUIChestOpen(eChest type, Callback callback) {
-    // UIChestOpen (UI effects) is not built yet: a copy of "UI/ChestOpen/UIChestOpen" under the
-    // root canvas, initialised with type and callback, comes with it.
-    (void)type;
-    (void)callback;
+    engine::Ref<engine::Canvas> canvas = getCanvas();
+    engine::Ref<ResourceManager> resources = ResourceManager::instance();
+    if (!canvas || !resources) return;
+    engine::Ref<UIChestOpen> chestOpen =
+        resources->instantiate<UIChestOpen>(std::string(ePanel::ChestOpen), &canvas->sceneObject().transform());
+    if (chestOpen) chestOpen->initialize(type, std::move(callback));
 }
 
 }  // namespace tidewake
