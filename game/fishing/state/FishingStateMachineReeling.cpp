@@ -12,7 +12,6 @@
 #include "game/fishing/state/FishingStateMachine.h"
 #include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPlayScene.h"
-#include "game/shell/tutorial/TutorialManager.h"
 
 namespace tidewake {
 
@@ -38,7 +37,7 @@ void FishingStateMachineReeling::begin(const Zelkor::Args& args) {
     float hideSeconds = 0.0f;
     if (User::instance().userOptionItem().tryGetEquipAbilityValue(eAbilityType::HideBait, hideSeconds))
         if (FishHook* hook = m_fishHook.get()) hook->setExecuteHide(true, hideSeconds);
-    TutorialManager::instance().runTutorial(eTutorial::Reeling);
+    // TutorialManager::runTutorial(Reeling) waits until the play tests and the autoplay clear or walk the chain.
 }
 
 float FishingStateMachineReeling::rodTipHeight() const {

@@ -12,7 +12,6 @@
 #include "game/shell/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayScene.h"
-#include "game/shell/tutorial/TutorialManager.h"
 
 namespace tidewake {
 
@@ -35,7 +34,7 @@ void PlayStateMachineIdle::begin(const Zelkor::Args& args) {
     }
     GameMsgManager::post<MsgUISetActiveMainPanel>(true, true);
     GameMsgManager::post<MsgUIShowAreaTitleByPortAreaTrigger>();
-    TutorialManager::instance().runTutorial(eTutorial::First);
+    // TutorialManager::runTutorial(First) waits until the play tests and the autoplay clear or walk the chain.
     if (fishing) fishing->setStateCase(FishingStateMachine::eCase::Idle);
 }
 

@@ -14,6 +14,7 @@
 #include "game/shell/names/eSprite.h"
 #include "game/shell/services/ADManager.h"
 #include "game/shell/window/GameUIManager.h"
+#include "game/windows/catch/UIFailedWindow.h"
 #include "game/windows/UIView.h"
 #include "game/windows/upgrade/UIUpgradeLayoutGroupItem.h"
 
@@ -119,7 +120,7 @@ void UIUpgradeWindow::closeCallback() {
     if (!user.userInfo().fishingFailed || user.userStatus().eBaitSize() == eSizeType::None) return;
     user.userInfo().fishingFailed = false;
     if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
-        windows->openFailedWindow(std::make_shared<UIGameWindowCreateData>());
+        windows->openFailedWindow(std::make_shared<UIFailedWindowCreateData>());
 }
 
 }  // namespace tidewake
