@@ -41,6 +41,8 @@ void registerFieldMapTemplates();
 void registerGearListTemplates();
 // Windows: buy, not-enough-gold, chest and daily-gift windows.
 void registerBuyWindowTemplates();
+// The tutorial steps under "Tutorial/" and the skip window.
+void registerTutorialTemplates();
 
 // The build list: the front scene first, then "Start" and the rest of the game's scenes.
 void registerGameScenes();

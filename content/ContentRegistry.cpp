@@ -17,6 +17,7 @@ void registerAll() {
     registerBookWindowTemplates();
     registerGearListTemplates();
     registerBuyWindowTemplates();
+    registerTutorialTemplates();
     registerLoadingTemplates();
     registerPlayHudTemplates();
     registerFishingShaders();
