@@ -31,6 +31,8 @@ void registerFieldMapTemplates();
 void registerGearListTemplates();
 // Windows: buy, not-enough-gold, chest and daily-gift windows.
 void registerBuyWindowTemplates();
+// Windows: pause, options and rating windows, and the debug panel "UI/Cheat/UICheat".
+void registerSystemWindowTemplates();
 
 // The build list: the front scene first, then "Start" and the rest of the game's scenes.
 void registerGameScenes();

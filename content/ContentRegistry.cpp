@@ -12,6 +12,7 @@ void registerAll() {
     registerShellWindowTemplates();
     registerGearListTemplates();
     registerBuyWindowTemplates();
+    registerSystemWindowTemplates();
     registerLoadingTemplates();
     registerFishingShaders();
     registerDayTemplates();

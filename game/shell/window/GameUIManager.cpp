@@ -15,6 +15,9 @@
 #include "game/windows/buy/UINotEnoughGoldWindow.h"
 #include "game/windows/chest/UIChestInfoWindow.h"
 #include "game/windows/reserve/UIDailyReserveWindow.h"
+#include "game/windows/system/UIOptionWindow.h"
+#include "game/windows/system/UIPauseWindow.h"
+#include "game/windows/system/UIReviewWindow.h"
 
 namespace tidewake {
 
@@ -110,8 +113,7 @@ void GameUIManager::openOptionWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
     createData->isMainWindow = true;
-    // UIOptionWindow (system windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::OptionWindow), std::move(createData));
+    tryOpenWindow<UIOptionWindow>(path(eWindow::OptionWindow), std::move(createData));
 }
 
 void GameUIManager::openFishInfoWindow(UIGameWindowCreateDataPtr createData) {
@@ -150,8 +152,8 @@ engine::Ref<UIGameWindow> GameUIManager::openPauseWindow(UIGameWindowCreateDataP
     createData->useBlockTouchToClose = false;
     createData->useFade = false;
     createData->useBlockEscapeKey = true;
-    // UIPauseWindow (buy, chest and pause windows) is not built yet.
-    return tryOpenWindow<UIGameWindow>(path(eWindow::PauseWindow), std::move(createData));
+    engine::Ref<UIPauseWindow> window = tryOpenWindow<UIPauseWindow>(path(eWindow::PauseWindow), std::move(createData));
+    return engine::Ref<UIGameWindow>(window.get());
 }
 
 void GameUIManager::openSellWindow(UIGameWindowCreateDataPtr createData) {
@@ -168,8 +170,7 @@ void GameUIManager::openBuyWindow(UIGameWindowCreateDataPtr createData) {
 }
 
 void GameUIManager::openReviewWindow(UIGameWindowCreateDataPtr createData) {
-    // UIReviewWindow (system windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::ReviewWindow), std::move(createData));
+    tryOpenWindow<UIReviewWindow>(path(eWindow::ReviewWindow), std::move(createData));
 }
 
 void GameUIManager::openDailyReserveWindow(int32_t type) {

@@ -32,8 +32,6 @@ protected:
                                              [] { return shell_test::gameWindowTemplate("UIFishInfoWindow"); }};
     testing_support::ScopedTemplate success{std::string(eWindow::SuccessWindow),
                                             [] { return shell_test::gameWindowTemplate("UISuccessWindow"); }};
-    testing_support::ScopedTemplate pause{std::string(eWindow::PauseWindow),
-                                          [] { return shell_test::gameWindowTemplate("UIPauseWindow"); }};
 };
 
 TEST_F(UIGameWindowTest, TheBackKeyClosesTheTopWindowUnlessItFadesOrBlocksTheKey) {

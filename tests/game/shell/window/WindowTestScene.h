@@ -65,8 +65,8 @@ protected:
         testing_support::UiInput::ensureEventSystem();
         ui().initialize("RootCanvas");
         for (std::string_view path : {tidewake::eWindow::BookWindow, tidewake::eWindow::ShopWindow,
-                                      tidewake::eWindow::FishInfoWindow, tidewake::eWindow::PauseWindow,
-                                      tidewake::eWindow::SuccessWindow, tidewake::eWindow::SellWindow}) {
+                                      tidewake::eWindow::FishInfoWindow, tidewake::eWindow::SuccessWindow,
+                                      tidewake::eWindow::SellWindow}) {
             const std::string p(path);
             const std::string name = engine::Resources::fileName(p);
             templates.push_back(std::make_unique<testing_support::ScopedTemplate>(
