@@ -17,6 +17,8 @@ void registerShellWindowTemplates();
 void registerFishingShaders();
 // Shell: the scene overlay and the wait overlay.
 void registerLoadingTemplates();
+// Shell: the play HUD's list items and chest icons, and the chest opening.
+void registerPlayHudTemplates();
 // Sea map days: "Map/Day/Day01".."Day04".
 void registerDayTemplates();
 // Sea map backgrounds with their parallax layers: "Map/BgMap/BgMap01".."BgMap04".

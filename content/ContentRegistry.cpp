@@ -14,6 +14,7 @@ void registerAll() {
     registerBuyWindowTemplates();
     registerSystemWindowTemplates();
     registerLoadingTemplates();
+    registerPlayHudTemplates();
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();

@@ -165,6 +165,8 @@ Ref<SceneObject> buildRig() {
     Ref<SceneObject> player = child("Player", rig);
     // Components that reference the player's parts are added after them (their wake asserts).
     Ref<SceneObject> boatObject = child("Boat", player);
+    // The area triggers know the boat by its tag.
+    boatObject->setTag("Boat");
     auto hull = boatObject->addComponent<engine::BoxCollider>();
     hull->setSize({3.4f, 0.8f, 1.0f});
     hull->setIsTrigger(true);

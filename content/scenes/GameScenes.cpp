@@ -6,6 +6,7 @@
 #include "content/ContentParts.h"
 #include "content/fishing/RigTemplates.h"
 #include "content/scenes/SceneBuild.h"
+#include "content/shell/PlayHudBuild.h"
 #include "content/shell/ShellBuild.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
@@ -143,12 +144,7 @@ void buildPlay() {
     scene->m_mapMgr = map;
     scene->m_fishingMgr = fishing;
     scene->m_titleCameraDummy = engine::Ref<engine::Transform>(&title->transform());
-    engine::Ref<UIPlayScene> ui = scene->getUI<UIPlayScene>();
-    engine::Ref<engine::SceneObject> uiRoot(&ui->sceneObject());
-    engine::Ref<engine::Text> titleLabel = makeText("UITitle", uiRoot, {900.0f, 260.0f}, 120, "TIDEWAKE");
-    engine::Ref<engine::SceneObject> titleText(&titleLabel->sceneObject());
-    titleText->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, 420.0f});
-    ui->m_uiTitle = titleText;
+    buildPlayHud(scene->getUI<UIPlayScene>());
 }
 
 void buildAquarium() {

@@ -12,6 +12,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Templates.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/effect/UIChestGainItem.h"
+#include "game/shell/effect/UICommonEffect.h"
+#include "game/shell/effect/UITriggerTextEffect.h"
 #include "game/fishing/effect/CommonEffect.h"
 #include "game/shell/pool/GameBasePool.h"
 #include "game/shell/pool/GamePoolManager.h"
@@ -52,9 +55,9 @@ engine::Ref<engine::SceneObject> makeMarkEffect(const std::string& name) {
 // The rising text over the play HUD.
 engine::Ref<engine::SceneObject> makeTriggerText(const std::string& name) {
     engine::Ref<engine::SceneObject> root = makeRect(name, {}, {420.0f, 80.0f});
-    makeText("Text", root, {420.0f, 80.0f}, 36);
-    // Placeholder until UITriggerTextEffect.
-    root->addComponent<GameBasePool>();
+    engine::Ref<engine::Text> text = makeText("Text", root, {420.0f, 80.0f}, 36);
+    text->setRaycastTarget(false);
+    root->addComponent<UITriggerTextEffect>()->m_text = text;
     return root;
 }
 
@@ -70,9 +73,9 @@ void registerPoolTemplates() {
     addTemplate("UI/Effect/UIChestGainItem", [] {
         engine::Ref<engine::SceneObject> root = makeRect("UIChestGainItem", {}, {96.0f, 96.0f});
         engine::Ref<engine::SceneObject> icon = makeRect("Icon", root, {96.0f, 96.0f});
-        addImage(icon, "")->setRaycastTarget(false);
-        // Placeholder until UIChestGainItem.
-        root->addComponent<GameBasePool>();
+        engine::Ref<engine::Image> image = addImage(icon, "");
+        image->setRaycastTarget(false);
+        root->addComponent<UIChestGainItem>()->m_imgIcon = image;
         return root;
     });
     addTemplate("UI/Effect/FeedEffect", [] {
@@ -87,9 +90,12 @@ void registerPoolTemplates() {
     });
     addTemplate("UI/Effect/TapEffect", [] {
         engine::Ref<engine::SceneObject> root = makeRect("TapEffect", {}, {96.0f, 96.0f});
-        addImage(root, "ui_tap_ring")->setRaycastTarget(false);
-        // Placeholder until UICommonEffect.
-        root->addComponent<GameBasePool>();
+        engine::Ref<engine::SceneObject> ring = makeRect("Ring", root, {96.0f, 96.0f});
+        addImage(ring, "ui_tap_ring")->setRaycastTarget(false);
+        engine::Ref<UICommonEffect> effect = root->addComponent<UICommonEffect>();
+        effect->m_effect = ring;
+        // One ring pulse.
+        effect->m_duration = 0.6f;
         return root;
     });
 }

@@ -1,3 +1,5 @@
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
 #include "game/data/user/UserChest.h"
 
 #include <string>
@@ -71,7 +73,10 @@ void UserChest::removeChest(int32_t uid) {
     Zelkor::Console::trace("Remove Chest UID" + std::to_string(uid));
     // A uid not held is not given back: the pool would hand it out twice.
     if (m_chests.erase(uid) > 0) m_uidPool.push_back(uid);
-    // GameSceneManager and the play HUD's chest strip (UIPlayScene) are not on main yet: no icon to remove.
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
+        UIPlayTop* top = ui->uiPlayTop().get();
+        if (UIPlayChestNotificator* strip = top ? top->uiPlayChestNotificator().get() : nullptr) strip->removeItem(uid);
+    }
     saveData();
 }
 

@@ -1,3 +1,4 @@
+#include "game/shell/hud/UIPlayScene.h"
 #include "game/fishing/area/AreaTrigger.h"
 
 #include "framework/console/Console.h"
@@ -22,7 +23,8 @@ void AreaTrigger::showAreaTitle(eAreaType areaType) {
     if (!scenes || !scenes->tryGetCurrentScene(eScene::Play, play)) return;
     // No title over the title intro.
     if (play->getCurStateCase() == PlayStateMachine::eCase::Intro) return;
-    // UIAreaTitle::run(areaType) on the play HUD: the HUD is not on main yet.
+    if (UIPlayScene* ui = play->getUI<UIPlayScene>().get())
+        if (UIAreaTitle* title = ui->uiAreaTitle().get()) title->run(areaType);
     (void)areaType;
 }
 

@@ -1,3 +1,7 @@
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayChestNotificatorItem.h"
+#include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/scene/PlayScene.h"
 #include "game/fishing/map/Chest.h"
 
 #include "engine/physics/Collider.h"
@@ -75,8 +79,18 @@ bool Chest::acquire() {
         return false;
     }
     sceneObject().setActive(false);
-    // The play HUD's chest strip icon (UIPlayChestNotificator) and its gain effect: the play HUD
-    // is not on main yet.
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
+        UIPlayTop* top = ui->uiPlayTop().get();
+        if (UIPlayChestNotificator* strip = top ? top->uiPlayChestNotificator().get() : nullptr) {
+            if (engine::Ref<UIPlayChestNotificatorItem> icon = strip->addChest(uid, static_cast<int32_t>(m_eChest))) {
+                engine::Ref<PlayScene> play = HudState::playScene();
+                FishingManager* fishing = play ? play->fishingMgr().get() : nullptr;
+                icon->setInteractable(fishing &&
+                                      fishing->getCurStateCase() == static_cast<int32_t>(FishingStateMachine::eCase::Idle));
+                icon->runGainEvent(transform().position());
+            }
+        }
+    }
     if (engine::Ref<GamePoolManager> pools = GamePoolManager::instance())
         if (engine::Ref<CommonEffect> effect = pools->pop<CommonEffect>(ePool::ChestGetEffect))
             effect->transform().setPosition(transform().position());

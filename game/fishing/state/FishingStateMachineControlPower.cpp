@@ -3,6 +3,8 @@
 #include "framework/console/Console.h"
 #include "game/data/user/User.h"
 #include "game/fishing/manager/FishingManager.h"
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgUISetActiveByFishingPanel.h"
 
@@ -14,20 +16,24 @@ FishingStateMachineControlPower::FishingStateMachineControlPower(Zelkor::StateMa
       m_castingStartPointDummy(fishingMgr.castingStartPointDummy()),
       m_castingEndPointDummy(fishingMgr.castingEndPointDummy()) {
     if (Player* player = fishingMgr.player().get()) m_fishHook = player->fishHook();
-    // m_uiPlayCastingPowerGauge and m_uiPlayFishingButton come from UIPlayScene's play HUD,
-    // which is not on main.
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
+        m_uiPlayCastingPowerGauge = ui->uiPlayCastingPowerGauge();
+        if (UIPlayBottom* bottom = ui->uiPlayBottom().get()) m_uiPlayFishingButton = bottom->uiPlayFishingButton();
+    }
 }
 
 void FishingStateMachineControlPower::begin(const Zelkor::Args& args) {
     (void)args;
     Zelkor::Console::trace("FishingState : ControlPower");
     GameMsgManager::post<MsgUISetActiveByFishingPanel>(false, true);
-    // UIPlayCastingPowerGauge::setAcitve(true): the play HUD is not on main.
+    if (UIPlayCastingPowerGauge* gauge = m_uiPlayCastingPowerGauge.get()) gauge->setAcitve(true);
 }
 
 void FishingStateMachineControlPower::update() {
-    // On the fishing button's isPointerUp (UIPlayFishingButton): release with
-    // UIPlayCastingPowerGauge::getCastingPowerAndStop(), once the play HUD is on main.
+    const UIPlayFishingButton* button = m_uiPlayFishingButton.get();
+    if (!button || !button->isPointerUp()) return;
+    UIPlayCastingPowerGauge* gauge = m_uiPlayCastingPowerGauge.get();
+    release(gauge ? gauge->getCastingPowerAndStop() : 0.0f);
 }
 
 void FishingStateMachineControlPower::release(float power) {
@@ -37,7 +43,8 @@ void FishingStateMachineControlPower::release(float power) {
     const engine::Vector3 p = end.position();
     start.setPosition(m_fishHook->position());
     end.setPosition({p.x + power * length, p.y, p.z});
-    // Gauge setAcitve(false) and fishing button setMode(None): the play HUD is not on main.
+    if (UIPlayCastingPowerGauge* gauge = m_uiPlayCastingPowerGauge.get()) gauge->setAcitve(false);
+    if (UIPlayFishingButton* button = m_uiPlayFishingButton.get()) button->setMode(UIPlayFishingButton::Mode::None);
     setCase(static_cast<int32_t>(FishingStateMachine::eCase::Casting));
 }
 

@@ -10,6 +10,9 @@
 #include "game/fishing/hook/FishHook.h"
 #include "game/fishing/state/FishingStateMachineCase.h"
 
+#include "game/shell/hud/UIPlayCastingPowerGauge.h"
+#include "game/shell/hud/UIPlayFishingButton.h"
+
 namespace tidewake {
 
 class FishingStateMachineControlPower : public FishingStateMachineCase {
@@ -29,6 +32,8 @@ private:
     engine::Ref<engine::Transform> m_castingStartPointDummy;
     engine::Ref<engine::Transform> m_castingEndPointDummy;
     std::vector<engine::Vector3> m_flyPoints;
+    engine::Ref<UIPlayCastingPowerGauge> m_uiPlayCastingPowerGauge;
+    engine::Ref<UIPlayFishingButton> m_uiPlayFishingButton;
 };
 
 }  // namespace tidewake

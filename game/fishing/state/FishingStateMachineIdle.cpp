@@ -5,6 +5,7 @@
 #include "game/data/user/User.h"
 #include "game/fishing/camera/CameraController.h"
 #include "game/fishing/manager/FishingManager.h"
+#include "game/shell/hud/HudState.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgOpenReserveWindow.h"
 #include "game/shell/messages/MsgSetActiveHookEffect.h"
@@ -26,12 +27,29 @@ constexpr int32_t kMoveTutorial = 2;
 constexpr int32_t kTutorialsDone = 300;
 }  // namespace
 
+FishingStateMachineIdle::FishingStateMachineIdle(Zelkor::StateMachine& stateMachine, FishingManager& fishingMgr)
+    : FishingStateMachineCase(stateMachine, fishingMgr) {
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
+        m_uiPlayScene = ui;
+        m_uiMoveTouchPanel = ui->uiMoveTouchPanel();
+        m_uiPlayBottom = ui->uiPlayBottom();
+        m_uiPlayTop = ui->uiPlayTop();
+        m_uiMoveGuide = ui->uiMoveGuide();
+    }
+}
+
 void FishingStateMachineIdle::begin(const Zelkor::Args& args) {
     (void)args;
     Zelkor::Console::trace("FishingState : Idle");
     m_fishingMgr->resetEndCastingPointDummy();
-    // UIPlayFishingButton reset and setMode(Casting), UIMoveGuide::refresh,
-    // UIPlayScene::refreshAquariumMarker and the move panel's reset: the play HUD is not on main.
+    UIPlayBottom* bottom = m_uiPlayBottom.get();
+    if (UIPlayFishingButton* button = bottom ? bottom->uiPlayFishingButton().get() : nullptr) {
+        button->reset();
+        button->setMode(UIPlayFishingButton::Mode::Casting);
+    }
+    if (UIMoveGuide* guide = m_uiMoveGuide.get()) guide->refresh();
+    if (UIPlayScene* ui = m_uiPlayScene.get()) ui->refreshAquariumMarker();
+    if (UITouchPanel* move = m_uiMoveTouchPanel.get()) move->reset();
     User& user = User::instance();
     user.userStatus().resetBaitHp();
     GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::Idle, m_fishingMgr->player()->defaultCameraDummy());
@@ -42,8 +60,13 @@ void FishingStateMachineIdle::begin(const Zelkor::Args& args) {
 }
 
 void FishingStateMachineIdle::update() {
-    // The fishing button's and the move panel's isPointerDown (UIPlayFishingButton, UITouchPanel)
-    // call pressFishingButton, else pressMovePanel, once the play HUD is on main.
+    UIPlayBottom* bottom = m_uiPlayBottom.get();
+    const UIPlayFishingButton* button = bottom ? bottom->uiPlayFishingButton().get() : nullptr;
+    const UITouchPanel* move = m_uiMoveTouchPanel.get();
+    if (button && button->isPointerDown())
+        pressFishingButton();
+    else if (move && move->isPointerDown())
+        pressMovePanel();
 }
 
 void FishingStateMachineIdle::pressFishingButton() {

@@ -4,11 +4,16 @@
 
 #include "game/fishing/state/FishingStateMachineCase.h"
 
+#include "engine/core/Ref.h"
+#include "game/shell/hud/UIPlayScene.h"
+
 namespace tidewake {
 
 class FishingStateMachineIdle : public FishingStateMachineCase {
 public:
-    using FishingStateMachineCase::FishingStateMachineCase;
+    // Takes the move panel, the HUD panels and the move guide of the current play HUD (all
+    // empty without one).
+    FishingStateMachineIdle(Zelkor::StateMachine& stateMachine, FishingManager& fishingMgr);
     // The cast end dummy, the bait's hit points, the camera on the player, the hook effects of
     // the equipped option items, the reserve offer and the fishnet marker.
     void begin(const Zelkor::Args& args) override;
@@ -20,6 +25,13 @@ public:
     void pressFishingButton();
     // The move panel was pressed: Move, except while sailing is locked between tutorials 2 and 300.
     void pressMovePanel();
+
+private:
+    engine::Ref<UITouchPanel> m_uiMoveTouchPanel;
+    engine::Ref<UIPlayBottom> m_uiPlayBottom;
+    engine::Ref<UIPlayTop> m_uiPlayTop;
+    engine::Ref<UIPlayScene> m_uiPlayScene;
+    engine::Ref<UIMoveGuide> m_uiMoveGuide;
 };
 
 }  // namespace tidewake

@@ -4,6 +4,9 @@
 #include "framework/console/Console.h"
 #include "game/fishing/camera/CameraController.h"
 #include "game/fishing/manager/FishingManager.h"
+#include "engine/core/Input.h"
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgSetCameraState.h"
 #include "game/shell/messages/MsgUISetActiveByMovePanel.h"
@@ -20,19 +23,27 @@ void FishingStateMachineMove::begin(const Zelkor::Args& args) {
     GameMsgManager::post<MsgUISetActiveByMovePanel>(false, true);
     Player& player = *m_fishingMgr->player();
     GameMsgManager::post<MsgSetCameraState>(CameraController::eCamera::Move, player.defaultCameraDummy());
-    // The bottom panel and the move panel of UIPlayScene: the play HUD is not on main.
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
+        m_uiPlayBottom = ui->uiPlayBottom();
+        m_uiMoveTouchPanel = ui->uiMoveTouchPanel();
+    }
     player.fishLine()->excuteTight();
 }
 
 void FishingStateMachineMove::end() {
     GameMsgManager::post<MsgUISetActiveByMovePanel>(true, true);
-    // UIPlayBottom::setActivePanel(true, true, 0.2): the play HUD is not on main.
+    if (UIPlayBottom* bottom = m_uiPlayBottom.get()) bottom->setActivePanel(true, true, 0.2f);
     m_fishingMgr->player()->fishLine()->excuteLoose();
 }
 
 void FishingStateMachineMove::update() {
-    // The move panel's isPointerDowned (UITouchPanel) calls hold with the pointer's x, else
-    // release, once the play HUD is on main.
+    // Without a play HUD there is no panel to read (the rig alone, in tests).
+    const UITouchPanel* move = m_uiMoveTouchPanel.get();
+    if (!move) return;
+    if (move->isPointerDowned())
+        hold(engine::Input::mousePosition().x);
+    else
+        release();
 }
 
 void FishingStateMachineMove::hold(float pointerX) {

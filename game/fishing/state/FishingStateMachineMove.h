@@ -3,6 +3,10 @@
 
 #include "game/fishing/state/FishingStateMachineCase.h"
 
+#include "engine/core/Ref.h"
+#include "game/shell/hud/UIPlayBottom.h"
+#include "game/shell/hud/UITouchPanel.h"
+
 namespace tidewake {
 
 class FishingStateMachineMove : public FishingStateMachineCase {
@@ -20,6 +24,10 @@ public:
     void hold(float pointerX);
     // One frame released: splash off; once the boat has slowed to 0.35 it stops and Idle begins.
     void release();
+
+private:
+    engine::Ref<UITouchPanel> m_uiMoveTouchPanel;
+    engine::Ref<UIPlayBottom> m_uiPlayBottom;
 };
 
 }  // namespace tidewake

@@ -10,6 +10,8 @@
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/rig/eCrewAni.h"
 #include "game/fishing/state/FishingStateMachine.h"
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
 
 namespace tidewake {
 
@@ -19,7 +21,10 @@ FishingStateMachineReeling::FishingStateMachineReeling(Zelkor::StateMachine& sta
         m_crew = player->crew();
         m_fishHook = player->fishHook();
     }
-    // m_uiPlayFishingButton and m_uiWaterDepth come from the play HUD, which is not on main.
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
+        m_uiWaterDepth = ui->uiWaterDepth();
+        if (UIPlayBottom* bottom = ui->uiPlayBottom().get()) m_uiPlayFishingButton = bottom->uiPlayFishingButton();
+    }
 }
 
 void FishingStateMachineReeling::begin(const Zelkor::Args& args) {
@@ -27,7 +32,8 @@ void FishingStateMachineReeling::begin(const Zelkor::Args& args) {
     Zelkor::Console::trace("FishingState : Reeling");
     // A failure belongs to its own cast: an attack on an earlier bait must not fail this one.
     User::instance().userInfo().fishingFailed = false;
-    // Water depth label on and fishing button in Reeling mode: the play HUD is not on main.
+    if (UIWaterDepth* label = m_uiWaterDepth.get()) label->setActive(true);
+    if (UIPlayFishingButton* button = m_uiPlayFishingButton.get()) button->setMode(UIPlayFishingButton::Mode::Reeling);
     float hideSeconds = 0.0f;
     if (User::instance().userOptionItem().tryGetEquipAbilityValue(eAbilityType::HideBait, hideSeconds))
         if (FishHook* hook = m_fishHook.get()) hook->setExecuteHide(true, hideSeconds);
@@ -47,14 +53,15 @@ float FishingStateMachineReeling::depth() const {
 }
 
 void FishingStateMachineReeling::update() {
-    // UIWaterDepth::setDepth(depth()): the play HUD is not on main.
+    if (UIWaterDepth* label = m_uiWaterDepth.get()) label->setDepth(depth());
     const FishHook* hook = m_fishHook.get();
     if (!hook) return;
     if (rodTipHeight() >= hook->distance()) {
         setCase(static_cast<int32_t>(FishingStateMachine::eCase::ReelingEnd));
         return;
     }
-    // The fishing button's flags (UIPlayFishingButton) feed reel() once the play HUD is on main.
+    if (const UIPlayFishingButton* button = m_uiPlayFishingButton.get())
+        reel(button->isPointerDown(), button->isPointerDowned(), button->isPointerUp());
 }
 
 void FishingStateMachineReeling::reel(bool isPointerDown, bool isPointerDowned, bool isPointerUp) {

@@ -8,6 +8,9 @@
 #include "game/fishing/rig/Crew.h"
 #include "game/fishing/state/FishingStateMachineCase.h"
 
+#include "game/shell/hud/UIPlayFishingButton.h"
+#include "game/shell/hud/UIWaterDepth.h"
+
 namespace tidewake {
 
 class FishingStateMachineReeling : public FishingStateMachineCase {
@@ -25,6 +28,8 @@ public:
     float depth() const;
 
 private:
+    engine::Ref<UIPlayFishingButton> m_uiPlayFishingButton;
+    engine::Ref<UIWaterDepth> m_uiWaterDepth;
     engine::Ref<Crew> m_crew;
     engine::Ref<FishHook> m_fishHook;
 };

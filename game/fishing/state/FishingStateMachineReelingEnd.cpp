@@ -4,6 +4,8 @@
 
 #include "engine/routine/Wait.h"
 #include "framework/console/Console.h"
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
 #include "game/data/enums/eAbilityType.h"
 #include "game/data/user/User.h"
 #include "game/fishing/camera/CameraController.h"
@@ -31,13 +33,20 @@ FishingStateMachineReelingEnd::FishingStateMachineReelingEnd(Zelkor::StateMachin
         m_crew = player->crew();
         m_fishHook = player->fishHook();
     }
-    // m_uiWaterDepth and m_uiPlayFishingButton come from the play HUD, which is not on main.
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
+        m_uiWaterDepth = ui->uiWaterDepth();
+        if (UIPlayBottom* bottom = ui->uiPlayBottom().get()) m_uiPlayFishingButton = bottom->uiPlayFishingButton();
+    }
 }
 
 void FishingStateMachineReelingEnd::begin(const Zelkor::Args& args) {
     (void)args;
     Zelkor::Console::trace("FishingState : ReelingEnd");
-    // Fishing button reset, depth 0 and the depth label hidden: the play HUD is not on main.
+    if (UIPlayFishingButton* button = m_uiPlayFishingButton.get()) button->reset();
+    if (UIWaterDepth* label = m_uiWaterDepth.get()) {
+        label->setDepth(0.0f);
+        label->setActive(false);
+    }
     FishHook* hook = m_fishHook.get();
     if (hook) hook->setEnableBaitMesh(true);
     UserOptionItem& items = User::instance().userOptionItem();

@@ -9,6 +9,9 @@
 #include "game/fishing/rig/Crew.h"
 #include "game/fishing/state/FishingStateMachineCase.h"
 
+#include "game/shell/hud/UIPlayFishingButton.h"
+#include "game/shell/hud/UIWaterDepth.h"
+
 namespace tidewake {
 
 class FishingStateMachineReelingEnd : public FishingStateMachineCase {
@@ -25,6 +28,8 @@ public:
     void openWindow();
 
 private:
+    engine::Ref<UIPlayFishingButton> m_uiPlayFishingButton;
+    engine::Ref<UIWaterDepth> m_uiWaterDepth;
     // Waits 1 s of scaled time, books the fish and opens the catch window, then Idle.
     engine::Routine coDelayOpenSuccessWindow(int32_t tableId);
 

@@ -1,14 +1,14 @@
 #include "game/shell/messages/MsgUIPopTriggerTextEffect.h"
 
+#include "game/shell/effect/UITriggerTextEffect.h"
+#include "game/shell/pool/ePool.h"
+
 namespace tidewake {
 
 MsgUIPopTriggerTextEffect::MsgUIPopTriggerTextEffect(int32_t type, const std::string& text,
                                                      const Zelkor::Args& args)
     : Msg(0, 0.0f) {
-    // UITriggerTextEffect and its pool are not built yet: no effect to take.
-    (void)type;
-    (void)text;
-    (void)args;
+    UITriggerTextEffect::pop(ePool::UITriggerTextEffect, static_cast<UITriggerTextEffect::Type>(type), text, args);
 }
 
 }  // namespace tidewake

@@ -1,9 +1,19 @@
 #include "game/shell/messages/MsgUIRefreshEquippedOptionItem.h"
 
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
+#include "game/data/user/User.h"
+#include "game/shell/hud/UIEquippedOptionItemLayoutGroupItem.h"
+
 namespace tidewake {
 
 MsgUIRefreshEquippedOptionItem::MsgUIRefreshEquippedOptionItem() : Msg(0, 0.0f) {
-    // UIPlayScene's equipped-item strip is not built yet: nothing to rebuild.
+    engine::Ref<UIPlayScene> ui = HudState::playUI();
+    UIPlayTop* top = ui ? ui->uiPlayTop().get() : nullptr;
+    UIEquippedOptionItemLayoutGroup* strip = top ? top->uiEquippedOptionItemLayoutGroup().get() : nullptr;
+    if (!strip) return;
+    for (const auto& [type, tableId] : User::instance().userOptionItem().getEquipsEnumerator())
+        if (engine::Ref<UIEquippedOptionItemLayoutGroupItem> item = strip->getItemByType(type)) item->refreshData(tableId);
 }
 
 }  // namespace tidewake

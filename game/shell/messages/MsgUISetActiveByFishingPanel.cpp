@@ -1,11 +1,12 @@
 #include "game/shell/messages/MsgUISetActiveByFishingPanel.h"
 
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
+
 namespace tidewake {
 
 MsgUISetActiveByFishingPanel::MsgUISetActiveByFishingPanel(bool active, bool useFade) : Msg(0, 0.0f) {
-    // UIPlayScene::setActiveMainPanelByFishing belongs to the play HUD, which is not on main yet.
-    (void)active;
-    (void)useFade;
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) ui->setActiveMainPanelByFishing(active, useFade);
 }
 
 }  // namespace tidewake

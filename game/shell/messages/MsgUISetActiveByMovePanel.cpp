@@ -1,11 +1,12 @@
 #include "game/shell/messages/MsgUISetActiveByMovePanel.h"
 
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
+
 namespace tidewake {
 
 MsgUISetActiveByMovePanel::MsgUISetActiveByMovePanel(bool active, bool useFade) : Msg(0, 0.0f) {
-    // UIPlayScene::setActiveMainPanelByMove belongs to the play HUD, which is not on main yet.
-    (void)active;
-    (void)useFade;
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) ui->setActiveMainPanelByMove(active, useFade);
 }
 
 }  // namespace tidewake

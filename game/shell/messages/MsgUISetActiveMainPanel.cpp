@@ -1,10 +1,14 @@
 #include "game/shell/messages/MsgUISetActiveMainPanel.h"
 
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
+
 namespace tidewake {
 
 MsgUISetActiveMainPanel::MsgUISetActiveMainPanel(bool active, bool useFade)
     : Msg(0, 0.0f), m_active(active), m_useFade(useFade) {
-    // UIPlayScene and UIAquariumScene (the HUDs) are not built yet: no main panel to show or hide.
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) ui->setActiveMainPanel(active, useFade);
+    // The aquarium HUD (UIAquariumScene) shows or hides here once it is built.
 }
 
 }  // namespace tidewake

@@ -1,3 +1,6 @@
+#include "game/shell/hud/UICartoon.h"
+#include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/resource/ResourceManager.h"
 #include "game/shell/play/PlayStateMachineCartoon.h"
 
 #include "framework/console/Console.h"
@@ -13,8 +16,11 @@ void PlayStateMachineCartoon::begin(const Zelkor::Args& args) {
     if (DayController* day = m_playScene->dayController().get()) day->setPause(true);
     if (engine::Ref<SoundManager> sound = SoundManager::instance())
         sound->play(eResource::BgmCartoon, SoundType::Bgm, 0.0f, 0.0f, false, 3);
-    // The cartoon panel (resource UICartoon, under the play UI) is made here once UICartoon is
-    // on main; it marks the cartoon seen and posts MsgSetPlayState(Intro) when it ends.
+    // The panel marks the cartoon seen and hands play to Intro when it ends.
+    engine::Ref<ResourceManager> resources = ResourceManager::instance();
+    engine::Ref<UIPlayScene> ui = m_playScene->getUI<UIPlayScene>();
+    if (resources && ui)
+        resources->instantiate<UICartoon>(static_cast<int32_t>(eResource::UICartoon), &ui->sceneObject().transform());
 }
 
 }  // namespace tidewake

@@ -33,7 +33,8 @@ void PlayStateMachineIntro::begin(const Zelkor::Args& args) {
     if (DayController* day = m_playScene->dayController().get()) day->setPause(false);
     if (CameraController* controller = m_playScene->cameraController().get())
         controller->setStateCase(CameraController::eCamera::None, m_playScene->titleCameraDummy());
-    if (UIPlayScene* ui = m_playScene->getUI<UIPlayScene>().get()) ui->setActiveTitle(true);
+    if (UIPlayScene* ui = m_playScene->getUI<UIPlayScene>().get())
+        if (UITitle* title = ui->uiTitle().get()) title->sceneObject().setActive(true);
 
     engine::Camera* camera = engine::Camera::main().get();
     if (!camera) {

@@ -5,7 +5,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/loading/UILoading.h"
+#include "game/shell/effect/UIChestOpen.h"
+#include "game/shell/names/ePanel.h"
 #include "game/shell/names/eWindow.h"
+#include "game/shell/resource/ResourceManager.h"
 #include "game/shell/services/ADManager.h"
 #include "game/shell/window/UIGoldToastWindow.h"
 #include "game/shell/window/UIMessageWindow.h"
@@ -217,10 +220,12 @@ void GameUIManager::openTutorialSkipWindow(UIGameWindowCreateDataPtr createData)
 }
 
 void GameUIManager::openUIChestOpen(eChest type, Callback callback) {
-    // UIChestOpen (UI effects) is not built yet: a copy of "UI/ChestOpen/UIChestOpen" under the
-    // root canvas, initialised with type and callback, comes with it.
-    (void)type;
-    (void)callback;
+    engine::Ref<engine::Canvas> canvas = getCanvas();
+    engine::Ref<ResourceManager> resources = ResourceManager::instance();
+    if (!canvas || !resources) return;
+    engine::Ref<UIChestOpen> chestOpen =
+        resources->instantiate<UIChestOpen>(std::string(ePanel::ChestOpen), &canvas->sceneObject().transform());
+    if (chestOpen) chestOpen->initialize(type, std::move(callback));
 }
 
 }  // namespace tidewake

@@ -1,0 +1,23 @@
+#pragma once
+// The play scene's HUD, built under its UI root with every authored reference and binding.
+
+#include "engine/core/Ref.h"
+#include "game/shell/hud/UIPlayScene.h"
+
+namespace tidewake::content {
+
+// Template paths of the HUD lists' items and of the chest opening.
+inline constexpr const char* kQuestMiniItemPath = "UI/Play/UIQuestMiniLayoutGroupItem";
+inline constexpr const char* kEquippedItemPath = "UI/Play/UIEquippedOptionItemLayoutGroupItem";
+inline constexpr const char* kSilverChestIconPath = "UI/Play/UIPlayChestNotificatorItemSilver";
+inline constexpr const char* kGoldChestIconPath = "UI/Play/UIPlayChestNotificatorItemGold";
+// Seconds of the title art's animation and of an area title's.
+inline constexpr float kTitleAnimationTime = 7.5f;
+inline constexpr float kAreaTitleAnimationTime = 2.5f;
+// Seconds of the chest opening animation.
+inline constexpr float kChestOpenTime = 1.5f;
+
+// Builds the HUD's parts under the UI root and sets ui's references.
+void buildPlayHud(engine::Ref<UIPlayScene> ui);
+
+}  // namespace tidewake::content

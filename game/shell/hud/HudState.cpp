@@ -1,0 +1,28 @@
+#include "game/shell/hud/HudState.h"
+
+#include "game/data/user/User.h"
+#include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/names/eScene.h"
+#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/scene/PlayScene.h"
+
+namespace tidewake {
+
+bool HudState::isCarryTutorialDone() { return User::instance().userTutorial().isCompleted(kTutorialCarry); }
+
+engine::Ref<PlayScene> HudState::playScene() {
+    engine::Ref<PlayScene> play;
+    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance()) scenes->tryGetCurrentScene(eScene::Play, play);
+    return play;
+}
+
+engine::Ref<UIPlayScene> HudState::playUI() {
+    engine::Ref<PlayScene> play = playScene();
+    return play ? play->getUI<UIPlayScene>() : engine::Ref<UIPlayScene>();
+}
+
+void HudState::show(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (engine::SceneObject* o = object.get()) o->setActive(active);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,23 @@
+#pragma once
+// The water depth label shown while reeling.
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/UIPanel.h"
+
+namespace tidewake {
+
+class UIWaterDepth : public Zelkor::UIPanel {
+public:
+    using Zelkor::UIPanel::Dispose;
+
+    // Authored.
+    engine::Ref<engine::Text> m_textWaterDepth;
+
+    // Switches the label's object.
+    void setActive(bool active);
+    // The depth cut toward zero to a whole number, then 'y' in English or 'm' otherwise.
+    void setDepth(float depth);
+};
+
+}  // namespace tidewake

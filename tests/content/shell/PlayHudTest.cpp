@@ -1,0 +1,159 @@
+// The play HUD in the running game: the cartoon hands over to Intro, the HUD shows at Idle and
+// follows a cast (gauge, fishing button faces, panels, depth), and the chest strip opens a chest.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "game/data/text/StringHelper.h"
+#include "game/data/user/User.h"
+#include "game/fishing/state/FishingStateMachine.h"
+#include "game/shell/effect/UIChestOpen.h"
+#include "game/shell/hud/UICartoon.h"
+#include "game/shell/hud/UIPlayChestNotificatorItem.h"
+#include "game/shell/hud/UIPlayScene.h"
+#include "tests/content/scenes/StartUpFixture.h"
+
+namespace {
+
+using tidewake::PlayStateMachine;
+using FishingCase = tidewake::FishingStateMachine::eCase;
+
+class PlayHudTest : public content_test::StartUpFixture {
+protected:
+    void toIdle() {
+        startAndAccept();
+        ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Idle); }, 30.0f));
+        ui = playScene()->getUI<tidewake::UIPlayScene>();
+        ASSERT_TRUE(ui);
+        frames(20);  // the HUD's fade-in
+    }
+    int32_t fishingState() const { return playScene()->fishingMgr()->getCurStateCase(); }
+    tidewake::UIPlayFishingButton& button() const { return *ui->uiPlayBottom()->uiPlayFishingButton(); }
+    testing_support::UiInput touch() { return testing_support::UiInput(player(), input()); }
+
+    engine::Ref<tidewake::UIPlayScene> ui;
+};
+
+TEST_F(PlayHudTest, TheCartoonMarksItselfSeenAndHandsOverToIntro) {
+    startAndAccept();
+    ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Cartoon); }));
+    frames(2);
+    EXPECT_TRUE(tidewake::User::instance().userInfo().isShowCartoon()) << "seen as soon as it shows";
+    ASSERT_TRUE(engine::World::findAnyObjectOfType<tidewake::UICartoon>().isValid());
+    const int64_t start = engine::Time::frameCount();
+    ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Intro); }, 5.0f));
+    EXPECT_NEAR(static_cast<double>(engine::Time::frameCount() - start) / 60.0, 2.0, 0.1);
+    frames(2);
+    EXPECT_FALSE(engine::World::findAnyObjectOfType<tidewake::UICartoon>().isValid());
+}
+
+TEST_F(PlayHudTest, AtIdleTheHudShowsWithItsGatesMarkersLevelsAndAreaTitle) {
+    toIdle();
+    EXPECT_TRUE(ui->mainCanvas()->enabled());
+    EXPECT_TRUE(ui->uiAreaTitle()->sceneObject().activeSelf());
+    EXPECT_FALSE(ui->uiAreaTitle()->m_text->text().empty());
+    EXPECT_FALSE(ui->uiWaterDepth()->sceneObject().activeSelf());
+    EXPECT_FALSE(ui->uiPlayCastingPowerGauge()->sceneObject().activeSelf());
+    // A new player: the fishing button and the hold's parts wait for their tutorials.
+    EXPECT_FALSE(button().sceneObject().activeSelf());
+    EXPECT_FALSE(ui->uiPlayTop()->uiPlayInfo()->sceneObject().activeSelf());
+    EXPECT_FALSE(ui->uiPlayBottom()->m_objWindowButtons->activeSelf());
+    EXPECT_FALSE(ui->uiMoveGuide()->sceneObject().activeSelf());
+    EXPECT_FALSE(ui->uiPlayBottom()->m_fishnetMarker->activeSelf()) << "the hold is empty";
+    EXPECT_EQ(ui->uiPlayBottom()->m_textRodLevel->text(), "Lv 1");
+    EXPECT_EQ(ui->uiPlayTop()->uIQuestMiniLayoutGroup()->itemCount(), 1);
+    EXPECT_EQ(ui->uiPlayTop()->uiEquippedOptionItemLayoutGroup()->itemCount(), 4);
+    EXPECT_TRUE(exceptions().empty());
+    EXPECT_FALSE(log().contains(engine::LogType::Error, "is null"));
+}
+
+TEST_F(PlayHudTest, TheHudFollowsACastFromThePressToTheReel) {
+    toIdle();
+    tidewake::User::instance().userTutorial().complete(5);
+    tidewake::User::instance().userTutorial().complete(300);
+    ui->uiPlayBottom()->setActivePanel(true, false, 0.2f);
+    ASSERT_TRUE(button().sceneObject().activeInHierarchy());
+    EXPECT_TRUE(button().m_btnCasting->activeSelf());
+    EXPECT_FALSE(button().m_btnReeling->activeSelf());
+
+    auto image = button().sceneObject().getComponent<engine::Image>();
+    ASSERT_TRUE(touch().press(*image));
+    frames(1);
+    ASSERT_EQ(fishingState(), static_cast<int32_t>(FishingCase::ControlPower));
+    auto& gauge = *ui->uiPlayCastingPowerGauge();
+    EXPECT_TRUE(gauge.sceneObject().activeSelf());
+    frames(30);
+    const float fill = gauge.m_imgGauge->fillAmount();
+    EXPECT_NEAR(fill, 0.6f, 0.05f);
+    EXPECT_LT(ui->uiPlayTop()->m_fishingPanelCanvasGroup->alpha(), 0.01f) << "faded out for the cast";
+    EXPECT_FALSE(ui->uiPlayBottom()->m_objWindowButtons->activeSelf());
+
+    ASSERT_TRUE(touch().release(*image));
+    frames(1);
+    EXPECT_EQ(fishingState(), static_cast<int32_t>(FishingCase::Casting));
+    EXPECT_FALSE(gauge.sceneObject().activeSelf());
+    EXPECT_FALSE(button().m_btnCasting->activeSelf());
+    EXPECT_FALSE(button().m_btnReeling->activeSelf());
+
+    ASSERT_TRUE(runUntil([&] { return fishingState() == static_cast<int32_t>(FishingCase::Reeling); }, 10.0f));
+    frames(2);
+    EXPECT_TRUE(button().m_btnReeling->activeSelf());
+    EXPECT_TRUE(ui->uiWaterDepth()->sceneObject().activeSelf());
+    // The bait sinks: the label follows it down.
+    EXPECT_TRUE(runUntil([&] { return ui->uiWaterDepth()->m_textWaterDepth->text() != "0m"; }, 5.0f));
+    // Reel in while the button is held.
+    ASSERT_TRUE(touch().press(*image));
+    ASSERT_TRUE(runUntil([&] { return fishingState() != static_cast<int32_t>(FishingCase::Reeling); }, 60.0f));
+    EXPECT_FALSE(ui->uiWaterDepth()->sceneObject().activeSelf());
+    EXPECT_TRUE(exceptions().empty());
+}
+
+// Sailing out of the port and back in, held on the move panel's right and left sides.
+TEST_F(PlayHudTest, TheAreaTitleFollowsTheBoatOutOfThePortAndBack) {
+    toIdle();
+    auto panel = ui->uiMoveTouchPanel()->sceneObject().getComponent<engine::Image>();
+    const engine::Vector2 centre = *testing_support::UiInput::centerOf(*panel);
+    const float side = static_cast<float>(engine::Screen::width()) * 0.35f;
+    const std::string sea = tidewake::StringHelper::get(2135), port = tidewake::StringHelper::get(2134);
+    auto title = [&] { return ui->uiAreaTitle()->m_text->text(); };
+    ASSERT_EQ(title(), port) << "the boat starts in the port";
+    input().pointerDown({centre.x + side, centre.y});
+    frames(2);
+    EXPECT_EQ(fishingState(), static_cast<int32_t>(FishingCase::Move));
+    EXPECT_TRUE(runUntil([&] { return title() == sea; }, 30.0f));
+    EXPECT_TRUE(ui->uiAreaTitle()->sceneObject().activeSelf());
+    input().pointerUp({centre.x + side, centre.y});
+    ASSERT_TRUE(runUntil([&] { return fishingState() == static_cast<int32_t>(FishingCase::Idle); }, 10.0f));
+    input().pointerDown({centre.x - side, centre.y});
+    EXPECT_TRUE(runUntil([&] { return title() == port; }, 30.0f));
+    input().pointerUp({centre.x - side, centre.y});
+    EXPECT_TRUE(runUntil([&] { return fishingState() == static_cast<int32_t>(FishingCase::Idle); }, 10.0f));
+    EXPECT_FALSE(ui->uiMoveGuide()->sceneObject().activeSelf()) << "not before the hold tutorial";
+    EXPECT_TRUE(exceptions().empty());
+}
+
+TEST_F(PlayHudTest, TheChestStripGetsAnIconAndOpensItBehindTheBlur) {
+    toIdle();
+    int32_t uid = 0;
+    ASSERT_TRUE(tidewake::User::instance().userChest().acquireChest(1, uid, 0, 100));
+    auto strip = ui->uiPlayTop()->uiPlayChestNotificator();
+    engine::Ref<tidewake::UIPlayChestNotificatorItem> icon = strip->addChest(uid, 1);
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->m_closeIcon->sceneObject().activeSelf());
+    icon->onClick();
+    frames(2);
+    EXPECT_TRUE(engine::World::findAnyObjectOfType<tidewake::UIChestOpen>().isValid());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the blur stops the game";
+    frames(120);
+    EXPECT_FALSE(engine::World::findAnyObjectOfType<tidewake::UIChestOpen>().isValid()) << "ended on unscaled time";
+    EXPECT_TRUE(tidewake::User::instance().userChest().isOpened(uid));
+    EXPECT_TRUE(icon->m_openIcon->sceneObject().activeSelf());
+    tidewake::User::instance().userChest().removeChest(uid);
+    frames(1);
+    EXPECT_EQ(strip->itemCount(), 0);
+}
+
+}  // namespace
