@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+
+#include "engine/device/Application.h"
 
 namespace tidewake {
 
@@ -20,18 +24,63 @@ bool parseInt(const std::string& text, int64_t& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+bool isValueOption(const std::string& arg) {
+    static const char* const names[] = {"--frame-time", "--frames", "--seconds", "--data",  "--resources",
+                                        "--seed",       "--stats",  "--input",   "--start-time"};
+    for (const char* name : names)
+        if (arg == name) return true;
+    return false;
+}
+
 }  // namespace
 
 const char* CommandLine::usage() {
     return "usage: tidewake [options]\n"
-           "Runs Tidewake headless over the registered build list.\n"
+           "Plays Tidewake headless from the front scene; the autoplay plays as a person would.\n"
            "  --help               show this text\n"
+           "  --seed <n>           seed of the random sources (default 1)\n"
+           "  --seconds <s>        run s simulated seconds (default 600)\n"
+           "  --frames <n>         run n frames instead\n"
            "  --frame-time <s>     seconds per frame (default 1/60)\n"
-           "  --frames <n>         run n frames\n"
-           "  --seconds <s>        run s seconds of frame time (default 10)\n"
-           "  --data <folder>      folder of the persistent data\n"
-           "  --resources <folder> folder of the resources (default: Resources next to the program)\n"
-           "  --accept             accept the agreement panel of the front scene\n";
+           "  --start-time <iso>   the simulated clock's start, e.g. 2026-05-01T08:00:00 (default: the\n"
+           "                       later of now and where the previous run's clock stopped)\n"
+           "  --data <folder>      folder of the saved game (default: $XDG_DATA_HOME/tidewake)\n"
+           "  --fresh              start from an empty store\n"
+           "  --quiet              print the summary only\n"
+           "  --stats <file>       write the summary as JSON\n"
+           "  --no-autoplay        run the game alone (for scripted input)\n"
+           "  --input <file>       scripted input for replays: lines \"<frame> tap|down|up <x> <y>\",\n"
+           "                       \"<frame> back\"\n"
+           "  --accept             accept the agreement panel (the autoplay does so by itself)\n"
+           "  --resources <folder> folder of the resources (default: Resources next to the program)\n";
+}
+
+std::optional<engine::DateTime> CommandLine::parseIsoTime(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char sep = 0;
+    int used = 0;
+    const int n = std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &year, &month, &day, &sep, &hour, &minute,
+                              &second, &used);
+    if (n == 3 && text.size() == 10) return engine::DateTime::tryCreate(year, month, day);
+    if (n < 7 || (sep != 'T' && sep != ' ')) return std::nullopt;
+    const std::string rest = text.substr(static_cast<size_t>(used));
+    if (!rest.empty() && rest != "Z") return std::nullopt;
+    return engine::DateTime::tryCreate(year, month, day, hour, minute, second);
+}
+
+std::string CommandLine::isoText(engine::DateTime time) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", time.year(), time.month(), time.day(),
+                  time.hour(), time.minute(), time.second());
+    return buffer;
+}
+
+std::string CommandLine::defaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return (std::filesystem::path(xdg) / "tidewake").string();
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return (std::filesystem::path(home) / ".local" / "share" / "tidewake").string();
+    return engine::Application::persistentDataPath();
 }
 
 std::optional<AppOptions> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
@@ -46,8 +95,19 @@ std::optional<AppOptions> CommandLine::parse(const std::vector<std::string>& arg
             options.accept = true;
             continue;
         }
-        if (arg != "--frame-time" && arg != "--frames" && arg != "--seconds" && arg != "--data" &&
-            arg != "--resources") {
+        if (arg == "--fresh") {
+            options.fresh = true;
+            continue;
+        }
+        if (arg == "--quiet") {
+            options.quiet = true;
+            continue;
+        }
+        if (arg == "--no-autoplay") {
+            options.autoplay = false;
+            continue;
+        }
+        if (!isValueOption(arg)) {
             error = "unknown option: " + arg;
             return std::nullopt;
         }
@@ -73,13 +133,30 @@ std::optional<AppOptions> CommandLine::parse(const std::vector<std::string>& arg
             options.frames = n;
         } else if (arg == "--seconds") {
             double s = 0.0;
-            if (!parseDouble(value, s) || s < 0.0) {
-                error = "--seconds must be a number of 0 or more: " + value;
+            if (!parseDouble(value, s) || s < 0.0 || s > 1e9) {
+                error = "--seconds must be a number from 0 to 1e9: " + value;
                 return std::nullopt;
             }
             options.seconds = s;
+        } else if (arg == "--seed") {
+            int64_t n = 0;
+            if (!parseInt(value, n) || n < 0 || n > int64_t{0xFFFFFFFF}) {
+                error = "--seed must be a whole number from 0 to 4294967295: " + value;
+                return std::nullopt;
+            }
+            options.seed = static_cast<uint32_t>(n);
+        } else if (arg == "--start-time") {
+            options.startTime = parseIsoTime(value);
+            if (!options.startTime) {
+                error = "--start-time must be an ISO 8601 date and time like 2026-05-01T08:00:00: " + value;
+                return std::nullopt;
+            }
         } else if (arg == "--data") {
             options.dataFolder = value;
+        } else if (arg == "--stats") {
+            options.statsFile = value;
+        } else if (arg == "--input") {
+            options.inputFile = value;
         } else {
             options.resourcesFolder = value;
         }

@@ -2,23 +2,43 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 
+#include "app/Autoplay.h"
+#include "app/InputScript.h"
+#include "app/PlayReport.h"
+#include "app/SimulatedClock.h"
+#include "app/StateHash.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScreenSpace.h"
-#include "game/shell/services/SerProl.h"
 #include "engine/device/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneServices.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSpace.h"
+#include "game/shell/services/SerProl.h"
 
 namespace tidewake {
+
+namespace {
+
+// The clock's stop is written this often (frames), so a killed run still leaves one.
+constexpr int64_t kClockSaveFrames = 3600;
+
+int fatal(const std::string& reason) {
+    std::fprintf(stderr, "tidewake: %s\n", reason.c_str());
+    return 1;
+}
+
+}  // namespace
 
 bool HeadlessRun::acceptAgreement(engine::ScriptedInput& input) {
     engine::Ref<SerProl> panel = engine::World::findAnyObjectOfType<SerProl>();
@@ -33,17 +53,17 @@ bool HeadlessRun::acceptAgreement(engine::ScriptedInput& input) {
     return true;
 }
 
+int64_t HeadlessRun::frameCount(const AppOptions& options) {
+    if (options.frames) return *options.frames;
+    const double seconds = options.seconds.value_or(600.0);
+    // Frames whose summed time reaches the seconds (a whole frame for a part of one).
+    const double count = std::ceil(seconds / options.frameTime - 1e-9);
+    return count > 1e12 ? int64_t{1000000000000} : static_cast<int64_t>(count);
+}
+
 int64_t HeadlessRun::run(engine::Player& player, const AppOptions& options) {
     player.setFrameTime(options.frameTime);
-    int64_t frames = 0;
-    if (options.frames) {
-        frames = *options.frames;
-    } else {
-        const double seconds = options.seconds.value_or(10.0);
-        // Frames whose summed time reaches the seconds (a whole frame for a part of one).
-        const double count = std::ceil(seconds / options.frameTime - 1e-9);
-        frames = count > 1e12 ? int64_t{1000000000000} : static_cast<int64_t>(count);
-    }
+    const int64_t frames = frameCount(options);
     std::shared_ptr<engine::ScriptedInput> input = std::dynamic_pointer_cast<engine::ScriptedInput>(engine::Input::source());
     bool accepted = !options.accept;
     int64_t ran = 0;
@@ -57,26 +77,88 @@ int64_t HeadlessRun::run(engine::Player& player, const AppOptions& options) {
 }
 
 int HeadlessRun::play(const AppOptions& options) {
-    if (!options.dataFolder.empty()) engine::Application::setPersistentDataPath(options.dataFolder);
-    const std::filesystem::path data = engine::Application::persistentDataPath();
+    const std::filesystem::path data =
+        options.dataFolder.empty() ? CommandLine::defaultDataFolder() : options.dataFolder;
+    engine::Application::setPersistentDataPath(data.string());
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
-    if (!engine::Preferences::open(data)) {
-        engine::Log::error("tidewake: cannot open the preference store in " + data.string());
-        return 1;
+    if (!engine::Preferences::open(data)) return fatal("cannot open the saved game in " + data.string());
+    if (options.fresh) {
+        engine::Preferences::deleteAll();
+        if (!engine::Preferences::save()) return fatal("cannot empty the saved game in " + data.string());
     }
+    std::optional<InputScript> script;
+    if (!options.inputFile.empty()) {
+        std::string error;
+        script = InputScript::load(options.inputFile, error);
+        if (!script) return fatal(error);
+    }
+
+    // Quiet keeps the engine's errors and warnings but not its chatter.
+    engine::Log::Handler previousLog;
+    if (options.quiet)
+        previousLog = engine::Log::setHandler([](engine::LogType type, const std::string& line) {
+            if (type != engine::LogType::Normal) std::fprintf(stderr, "[%s] %s\n", engine::Log::typeName(type), line.c_str());
+        });
+    struct RestoreLog {
+        bool on;
+        engine::Log::Handler handler;
+        ~RestoreLog() {
+            if (on) engine::Log::setHandler(std::move(handler));
+        }
+    } restoreLog{options.quiet, std::move(previousLog)};
+
+    engine::Random::setSeed(options.seed);
+    SimulatedClock clock(options.startTime.value_or(SimulatedClock::defaultStart(data)), options.frameTime);
+    PlayReport report(options.quiet);
+
     engine::Player player;
     engine::SceneServices::attach(player);
-    engine::Input::setSource(std::make_shared<engine::ScriptedInput>());
+    player.setFrameTime(options.frameTime);
+    auto input = std::make_shared<engine::ScriptedInput>();
+    engine::Input::setSource(input);
     const engine::SceneManager::ListenerId listener =
-        engine::SceneManager::addSceneLoadedListener([&player](const engine::SceneInfo& scene) {
-            std::printf("frame %lld: scene %s\n", static_cast<long long>(engine::Time::frameCount()), scene.name.c_str());
+        engine::SceneManager::addSceneLoadedListener([&report](const engine::SceneInfo& scene) {
+            report.sceneLoaded(static_cast<int64_t>(engine::Time::frameCount()), scene.name);
             std::fflush(stdout);
         });
-    engine::SceneManager::loadScene(0);
-    run(player, options);
+    std::optional<Autoplay> autoplay;
+    if (options.autoplay)
+        autoplay.emplace(*input, options.seed, [&report](const std::string& text) {
+            report.note(static_cast<int64_t>(engine::Time::frameCount()), text);
+        });
+
+    const int64_t frames = frameCount(options);
+    int64_t ran = 0;
+    int result = 0;
+    try {
+        engine::SceneManager::loadScene(0);
+        bool accepted = !options.accept || options.autoplay;
+        while (ran < frames && !player.hasQuit()) {
+            clock.setFrames(ran);
+            if (script) script->apply(ran, *input);
+            if (autoplay) autoplay->beforeFrame(ran);
+            if (!accepted && ran > 0) accepted = acceptAgreement(*input);
+            player.step(options.frameTime);
+            ++ran;
+            report.observe(ran, static_cast<double>(ran) * options.frameTime);
+            if (ran % kClockSaveFrames == 0) clock.save(data);
+        }
+        clock.setFrames(ran);
+        report.totals().stateHash = StateHash::text(StateHash::compute());
+    } catch (const std::exception& e) {
+        result = fatal(std::string("stopped at frame ") + std::to_string(ran) + ": " + e.what());
+    }
     engine::SceneManager::removeSceneLoadedListener(listener);
     player.quit();
+    if (!clock.save(data)) engine::Log::warning("tidewake: cannot write the clock's stop in " + data.string());
+    if (result != 0) return result;
+    report.printSummary();
+    if (!options.statsFile.empty()) {
+        std::ofstream out(options.statsFile, std::ios::trunc);
+        out << report.json() << '\n';
+        if (!out.flush()) return fatal("cannot write the stats file " + options.statsFile);
+    }
     return 0;
 }
 

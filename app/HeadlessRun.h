@@ -14,13 +14,16 @@ public:
     // Runs the player with the options' frame time; returns the number of frames run. Stops
     // early when the application quits.
     static int64_t run(engine::Player& player, const AppOptions& options);
+    // The number of frames the options ask for (default 600 s of frames).
+    static int64_t frameCount(const AppOptions& options);
     // With the options' accept: taps the accept button of an agreement panel on screen, once;
     // true when it did this frame.
     static bool acceptAgreement(engine::ScriptedInput& input);
-    // Plays the game: opens the preference store in the data folder, loads the first scene of
-    // the build list and runs the player, printing each scene change; quits it at the end
-    // (committing the preferences).
-    // Returns the process exit code: 0, or 1 when the store cannot be opened.
+    // Plays the game: opens the store in the data folder (emptied with --fresh), seeds the random
+    // sources, starts the simulated clock, loads the first scene of the build list and runs the
+    // player with the autoplay (or the scripted input), logging what happens; prints the summary,
+    // writes the stats and quits (committing the store).
+    // Returns the process exit code: 0, or 1 with a one-line reason on stderr on a fatal error.
     static int play(const AppOptions& options);
 };
 

@@ -13,6 +13,10 @@ void registerShellManagerTemplates();
 void registerShellPoolTemplates();
 // Shell: the dialog, update-offer and toast windows.
 void registerShellWindowTemplates();
+// The shop, gear box, upgrade, book and map windows and their cards.
+void registerShopWindowTemplates();
+void registerUpgradeWindowTemplates();
+void registerBookWindowTemplates();
 // Shaders of the sea maps' materials (added again on every call: the engine's reset drops them).
 void registerFishingShaders();
 // Shell: the scene overlay and the wait overlay.

@@ -10,6 +10,9 @@ void registerAll() {
     registerShellManagerTemplates();
     registerShellPoolTemplates();
     registerShellWindowTemplates();
+    registerShopWindowTemplates();
+    registerUpgradeWindowTemplates();
+    registerBookWindowTemplates();
     registerGearListTemplates();
     registerBuyWindowTemplates();
     registerSystemWindowTemplates();

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the game headless; arguments go to tidewake.
+# Installs what is missing, builds only the game (the tidewake target) and plays it headless;
+# arguments go to tidewake (see tidewake --help).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/build.sh" "$root/build"
-exec "$root/build/app/tidewake" "$@"
+dir="$root/build"
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$dir" -G Ninja >/dev/null
+cmake --build "$dir" --target tidewake -j "$(nproc)"
+exec "$dir/app/tidewake" "$@"

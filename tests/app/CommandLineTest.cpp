@@ -34,6 +34,27 @@ TEST(CommandLine, ReadsEachOption) {
     EXPECT_TRUE(h->accept);
 }
 
+TEST(CommandLine, ReadsThePlayOptions) {
+    std::string error;
+    auto o = CommandLine::parse({"--seed", "42", "--fresh", "--quiet", "--no-autoplay", "--stats", "s.json", "--input",
+                                 "in.txt", "--start-time", "2026-05-01T08:30:15Z"},
+                                error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_TRUE(o->fresh && o->quiet && !o->autoplay);
+    EXPECT_EQ(o->statsFile, "s.json");
+    EXPECT_EQ(o->inputFile, "in.txt");
+    ASSERT_TRUE(o->startTime);
+    EXPECT_EQ(CommandLine::isoText(*o->startTime), "2026-05-01T08:30:15");
+    auto d = CommandLine::parse({}, error);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->autoplay);
+    EXPECT_EQ(tidewake::HeadlessRun::frameCount(*d), 36000);  // 600 s at 1/60
+    EXPECT_EQ(CommandLine::isoText(*CommandLine::parseIsoTime("2026-02-03")), "2026-02-03T00:00:00");
+    for (const char* bad : {"2026-02-30T00:00:00", "2026-05-01T08:30:15+02:00", "yesterday", "2026-05-01T25:00:00"})
+        EXPECT_FALSE(CommandLine::parseIsoTime(bad)) << bad;
+}
+
 TEST(CommandLine, RefusesBadArguments) {
     const std::vector<std::vector<std::string>> cases = {
         {"--frames"},
@@ -44,6 +65,10 @@ TEST(CommandLine, RefusesBadArguments) {
         {"--seconds", "nan"},
         {"--bogus"},
         {"--frames", "3", "--seconds", "1"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--start-time", "noon"},
+        {"--stats"},
     };
     for (const auto& args : cases) {
         std::string error;

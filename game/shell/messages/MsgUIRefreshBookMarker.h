@@ -1,5 +1,5 @@
 #pragma once
-// A quest may be complete: the play HUD's book button marker refreshes.
+// A quest may be complete: the play HUD's book button marker and the open book's quest tab refresh.
 
 #include <cstdint>
 

@@ -1,7 +1,14 @@
 #include "game/shell/messages/MsgUIRefreshCanAcquiresMarker.h"
 
+#include <string>
+
 #include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/names/eWindow.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/windows/book/UIBookWindow.h"
+#include "game/windows/shop/UIShopWindow.h"
+#include "game/windows/upgrade/UIBoxMenuWindow.h"
 
 namespace tidewake {
 
@@ -12,7 +19,12 @@ MsgUIRefreshCanAcquiresMarker::MsgUIRefreshCanAcquiresMarker() : Msg(0, 0.0f) {
             bottom->refreshUpgradeMarker();
         }
     }
-    // The box menu, shop and book windows' markers refresh here once those windows are built.
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (!windows) return;
+    if (auto boxMenu = windows->getWindowByPath<UIBoxMenuWindow>(std::string(eWindow::BoxMenuWindow)))
+        boxMenu->refreshMarker();
+    if (auto shop = windows->getWindowByPath<UIShopWindow>(std::string(eWindow::ShopWindow))) shop->refreshMarker();
+    if (auto book = windows->getWindowByPath<UIBookWindow>(std::string(eWindow::BookWindow))) book->refreshMarker();
 }
 
 }  // namespace tidewake

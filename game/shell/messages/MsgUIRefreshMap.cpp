@@ -1,9 +1,19 @@
 #include "game/shell/messages/MsgUIRefreshMap.h"
 
+#include <string>
+
+#include "game/shell/names/eWindow.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/windows/book/UIBookWindow.h"
+
 namespace tidewake {
 
 MsgUIRefreshMap::MsgUIRefreshMap() : Msg(0, 0.0f) {
-    // The book window is not built yet: no map list to refresh.
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (!windows) return;
+    if (auto book = windows->getWindowByPath<UIBookWindow>(std::string(eWindow::BookWindow))) {
+        if (UIMapLayoutGroup* maps = book->uiMapLayoutGroup().get()) maps->refresh();
+    }
 }
 
 }  // namespace tidewake

@@ -14,6 +14,8 @@
 #include "game/shell/window/UIMessageWindow.h"
 #include "game/shell/window/UIPackageToastWindow.h"
 #include "game/shell/window/UIToastWindow.h"
+#include "game/windows/book/UIBookWindow.h"
+#include "game/windows/book/UIMapWindow.h"
 #include "game/windows/buy/UIBuyWindow.h"
 #include "game/windows/buy/UINotEnoughGoldWindow.h"
 #include "game/windows/chest/UIChestInfoWindow.h"
@@ -21,6 +23,9 @@
 #include "game/windows/system/UIOptionWindow.h"
 #include "game/windows/system/UIPauseWindow.h"
 #include "game/windows/system/UIReviewWindow.h"
+#include "game/windows/shop/UIShopWindow.h"
+#include "game/windows/upgrade/UIBoxMenuWindow.h"
+#include "game/windows/upgrade/UIUpgradeWindow.h"
 
 namespace tidewake {
 
@@ -100,16 +105,14 @@ void GameUIManager::openBoxMenuWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
     createData->isMainWindow = true;
-    // UIBoxMenuWindow (upgrades) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::BoxMenuWindow), std::move(createData));
+    tryOpenWindow<UIBoxMenuWindow>(path(eWindow::BoxMenuWindow), std::move(createData));
 }
 
 void GameUIManager::openBookWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
     createData->isMainWindow = true;
-    // UIBookWindow (book) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::BookWindow), std::move(createData));
+    tryOpenWindow<UIBookWindow>(path(eWindow::BookWindow), std::move(createData));
 }
 
 void GameUIManager::openOptionWindow(UIGameWindowCreateDataPtr createData) {
@@ -138,16 +141,15 @@ void GameUIManager::openShopWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
     createData->isMainWindow = true;
-    // UIShopWindow (shop) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::ShopWindow), std::move(createData));
+    tryOpenWindow<UIShopWindow>(path(eWindow::ShopWindow), std::move(createData));
 }
 
 void GameUIManager::openMapWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
     createData->isMainWindow = true;
-    // UIMapWindow has no caller and no class yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::MapWindow), std::move(createData));
+    // Nothing opens it yet.
+    tryOpenWindow<UIMapWindow>(path(eWindow::MapWindow), std::move(createData));
 }
 
 engine::Ref<UIGameWindow> GameUIManager::openPauseWindow(UIGameWindowCreateDataPtr createData) {
@@ -199,8 +201,7 @@ void GameUIManager::openUpgradeWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = false;
     createData->lastWindowDeactive = false;
-    // UIUpgradeWindow (catch-result windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::UpgradeWindow), std::move(createData));
+    tryOpenWindow<UIUpgradeWindow>(path(eWindow::UpgradeWindow), std::move(createData));
 }
 
 void GameUIManager::openBaitTipWindow(UIGameWindowCreateDataPtr createData) {

@@ -1,24 +1,34 @@
 #pragma once
 // The gear lists of the open shop window, for the refresh messages: none when the shop is not
-// open or holds no such list.
-
-#include <string>
+// open. Reached through the shop window's own list properties.
 
 #include "engine/core/Ref.h"
-#include "game/shell/names/eWindow.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/list/UIBoatLayoutGroup.h"
+#include "game/windows/list/UICrewLayoutGroup.h"
+#include "game/windows/list/UIOptionItemLayoutGroup.h"
+#include "game/windows/shop/UIShopWindow.h"
 
 namespace tidewake {
 
 class ShopLists {
 public:
+    // L is one of UIBoatLayoutGroup, UICrewLayoutGroup, UIOptionItemLayoutGroup.
     template <class L>
     static engine::Ref<L> find() {
-        engine::Ref<GameUIManager> ui = GameUIManager::instance();
-        if (!ui) return {};
-        engine::Ref<UIGameWindow> shop = ui->getWindowByPath<UIGameWindow>(std::string(eWindow::ShopWindow));
-        if (!shop) return {};
-        return shop->template getComponentInChildren<L>(true);
+        engine::Ref<UIShopWindow> shop = UIShopWindow::openWindow();
+        const UIShopWindow* window = shop.get();
+        return window ? listOf(*window, static_cast<L*>(nullptr)) : engine::Ref<L>();
+    }
+
+private:
+    static engine::Ref<UIBoatLayoutGroup> listOf(const UIShopWindow& shop, UIBoatLayoutGroup*) {
+        return shop.uiBoatLayoutGroup();
+    }
+    static engine::Ref<UICrewLayoutGroup> listOf(const UIShopWindow& shop, UICrewLayoutGroup*) {
+        return shop.uiCrewLayoutGroup();
+    }
+    static engine::Ref<UIOptionItemLayoutGroup> listOf(const UIShopWindow& shop, UIOptionItemLayoutGroup*) {
+        return shop.uiOptionItemLayoutGroup();
     }
 };
 

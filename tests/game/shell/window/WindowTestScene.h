@@ -64,8 +64,7 @@ protected:
         root->setTag("RootCanvas");
         testing_support::UiInput::ensureEventSystem();
         ui().initialize("RootCanvas");
-        for (std::string_view path : {tidewake::eWindow::BookWindow, tidewake::eWindow::ShopWindow,
-                                      tidewake::eWindow::FishInfoWindow, tidewake::eWindow::SuccessWindow,
+        for (std::string_view path : {tidewake::eWindow::FishInfoWindow, tidewake::eWindow::SuccessWindow,
                                       tidewake::eWindow::SellWindow}) {
             const std::string p(path);
             const std::string name = engine::Resources::fileName(p);

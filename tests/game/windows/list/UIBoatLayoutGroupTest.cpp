@@ -7,6 +7,7 @@
 #include "game/shell/messages/MsgUIRefreshBoat.h"
 #include "game/windows/buy/UINotEnoughGoldWindow.h"
 #include "game/windows/list/UIBoatLayoutGroupItem.h"
+#include "game/windows/shop/UIShopWindow.h"
 #include "tests/game/windows/WindowsTest.h"
 
 namespace tidewake {
@@ -116,8 +117,9 @@ TEST_F(UIBoatLayoutGroupTest, EquippingWithFishOnBoardIsRefused) {
 
 TEST_F(UIBoatLayoutGroupTest, TheRefreshMessageRedrawsTheOpenShopsList) {
     ui().openShopWindow(data());
-    engine::Ref<UIGameWindow> shop = window(eWindow::ShopWindow);
-    engine::Ref<UIBoatLayoutGroup> list = makeList(engine::Ref<engine::SceneObject>(&shop->sceneObject()));
+    engine::Ref<UIShopWindow> shop = window<UIShopWindow>(eWindow::ShopWindow);
+    ASSERT_TRUE(shop);
+    engine::Ref<UIBoatLayoutGroup> list = shop->uiBoatLayoutGroup();
     user().userBoat().acquire(2);  // posts the refresh
     EXPECT_TRUE(card(list, 1)->m_btnEquip->sceneObject().activeSelf());
     EXPECT_FALSE(card(list, 1)->m_btnBuy->sceneObject().activeSelf());

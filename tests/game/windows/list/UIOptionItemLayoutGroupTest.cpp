@@ -6,6 +6,7 @@
 #include "game/shell/window/UIMessageWindow.h"
 #include "game/windows/buy/UINotEnoughGoldWindow.h"
 #include "game/windows/list/UIOptionItemLayoutGroupItem.h"
+#include "game/windows/shop/UIShopWindow.h"
 #include "tests/game/windows/WindowsTest.h"
 
 namespace tidewake {
@@ -17,9 +18,9 @@ protected:
         WindowsTest::SetUp();
         ui().openShopWindow(data());
         frames(30);
-        engine::Ref<UIGameWindow> shop = window(eWindow::ShopWindow);
-        list = content::makeOptionItemList(engine::Ref<engine::SceneObject>(&shop->sceneObject()), {660.0f, 900.0f});
-        list->initialize(std::make_shared<UILayoutGroupCreateData>());
+        // The shop's own list: the refresh messages reach it through the window.
+        engine::Ref<UIShopWindow> shop = window<UIShopWindow>(eWindow::ShopWindow);
+        if (shop) list = shop->uiOptionItemLayoutGroup();
     }
     engine::Ref<UIOptionItemLayoutGroupItem> card(eAbilityType type, int32_t id) const {
         return list->getItemByTableId(type, id);

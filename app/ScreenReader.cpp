@@ -1,0 +1,61 @@
+#include "app/ScreenReader.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/Text.h"
+
+namespace tidewake {
+
+std::optional<engine::Vector2> ScreenReader::centerOf(const engine::SceneObject& object) {
+    const auto* rt = dynamic_cast<const engine::RectTransform*>(&object.transform());
+    if (!rt) return std::nullopt;
+    return engine::ScreenSpace::screenCenter(*rt);
+}
+
+bool ScreenReader::isHittable(const engine::SceneObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    const std::optional<engine::Vector2> at = centerOf(object);
+    if (!at) return false;
+    const auto hits = engine::GraphicRaycaster::raycastAll(*at);
+    if (hits.empty() || !hits.front().object) return false;
+    return hits.front().object->transform().isChildOf(object.transform());
+}
+
+engine::Ref<engine::SceneObject> ScreenReader::findHittable(std::string_view name) {
+    for (const engine::Ref<engine::RectTransform>& rt : engine::World::findObjectsOfType<engine::RectTransform>()) {
+        if (!rt) continue;
+        engine::SceneObject& object = rt->sceneObject();
+        if (object.name() == name && isHittable(object)) return engine::Ref<engine::SceneObject>(&object);
+    }
+    return {};
+}
+
+bool ScreenReader::isShown(std::string_view name) {
+    for (const engine::Ref<engine::RectTransform>& rt : engine::World::findObjectsOfType<engine::RectTransform>())
+        if (rt && rt->sceneObject().name() == name) return true;
+    return false;
+}
+
+std::vector<std::string> ScreenReader::hittableButtons() {
+    std::vector<std::string> names;
+    for (const engine::Ref<engine::Button>& button : engine::World::findObjectsOfType<engine::Button>()) {
+        if (button && button->isInteractable() && isHittable(button->sceneObject()))
+            names.push_back(button->sceneObject().name());
+    }
+    return names;
+}
+
+std::string ScreenReader::textUnder(const engine::SceneObject& object) {
+    std::string joined;
+    for (const engine::Ref<engine::Text>& text : object.getComponentsInChildren<engine::Text>()) {
+        if (!text || text->text().empty()) continue;
+        if (!joined.empty()) joined += ' ';
+        joined += text->text();
+    }
+    return joined;
+}
+
+}  // namespace tidewake

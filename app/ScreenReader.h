@@ -1,0 +1,32 @@
+#pragma once
+// What a person sees on the screen: controls and panels by their names, whether a press at
+// their centre would reach them, and the texts they show. Reads only; never changes the game.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/math/Vector2.h"
+
+namespace tidewake {
+
+class ScreenReader {
+public:
+    // Screen point of the centre of an object's rectangle; nullopt without one.
+    static std::optional<engine::Vector2> centerOf(const engine::SceneObject& object);
+    // True when the front-most hit at the object's centre is the object or lies under it.
+    static bool isHittable(const engine::SceneObject& object);
+    // The first shown object with that name that a press would reach; empty when none.
+    static engine::Ref<engine::SceneObject> findHittable(std::string_view name);
+    // True when an object with that name is shown (active in the hierarchy).
+    static bool isShown(std::string_view name);
+    // Names of every interactable button a press would reach now, in scene order.
+    static std::vector<std::string> hittableButtons();
+    // The texts shown under an object (its own and its children's), joined by spaces.
+    static std::string textUnder(const engine::SceneObject& object);
+};
+
+}  // namespace tidewake

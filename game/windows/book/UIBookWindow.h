@@ -1,0 +1,51 @@
+#pragma once
+// The book: the quest board, the fish catalogue and the map list, one tab each. A main window
+// made anew on each opening.
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "game/shell/tab/UIWindowTab.h"
+#include "game/shell/window/UIGameWindow.h"
+#include "game/shell/window/UIGameWindowCreateData.h"
+#include "game/windows/book/UICatalogLayoutGroup.h"
+#include "game/windows/book/UIMapLayoutGroup.h"
+#include "game/windows/book/UIQuestLayoutGroup.h"
+#include "game/windows/book/eBookTab.h"
+
+namespace tidewake {
+
+class UIBookWindowCreateData : public UIGameWindowCreateData {
+public:
+    UIBookWindowCreateData() {
+        useBlockTouchToClose = true;
+        useFade = true;
+    }
+    int32_t tabId = static_cast<int32_t>(eBookTab::Quest);
+};
+
+class UIBookWindow : public UIGameWindow {
+public:
+    using UIGameWindow::initialize;
+    using UIGameWindow::onClose;
+
+    // Authored (the lists are asserted when the component wakes).
+    engine::Ref<UIWindowTab> m_tab;
+    engine::Ref<UIQuestLayoutGroup> m_uiQuestLayoutGroup;
+    engine::Ref<UICatalogLayoutGroup> m_uICatalogLayoutGroup;
+    engine::Ref<UIMapLayoutGroup> m_uiMapLayoutGroup;
+
+    void initialize(Zelkor::UIWindowCreateDataPtr createData) override;
+    void onClose() override { UIGameWindow::onClose(); }
+    void setTab(eBookTab tab);
+    void refreshMarker();
+
+    engine::Ref<UIQuestLayoutGroup> uiQuestLayoutGroup() const { return m_uiQuestLayoutGroup; }
+    engine::Ref<UICatalogLayoutGroup> uiCatalogLayoutGroup() const { return m_uICatalogLayoutGroup; }
+    engine::Ref<UIMapLayoutGroup> uiMapLayoutGroup() const { return m_uiMapLayoutGroup; }
+
+protected:
+    void onAwake() override;
+};
+
+}  // namespace tidewake

@@ -1,0 +1,19 @@
+#include "game/windows/book/UIBookWindowTabItem.h"
+
+#include "game/data/user/User.h"
+#include "game/windows/book/eBookTab.h"
+
+namespace tidewake {
+
+void UIBookWindowTabItem::refreshMarker() {
+    const UserQuest& quests = User::instance().userQuest();
+    switch (static_cast<eBookTab>(id())) {
+        case eBookTab::Quest:
+            setActiveMarker(quests.isCompleted(eQuestSlot::Normal) || quests.isCompleted(eQuestSlot::Hard));
+            break;
+        case eBookTab::Category:
+        case eBookTab::Map: setActiveMarker(false); break;
+    }
+}
+
+}  // namespace tidewake

@@ -1,0 +1,13 @@
+#pragma once
+// A tab of the book: the quest tab is marked while a quest waits for its reward.
+
+#include "game/shell/tab/UIWindowTabItem.h"
+
+namespace tidewake {
+
+class UIBookWindowTabItem : public UIWindowTabItem {
+public:
+    void refreshMarker() override;
+};
+
+}  // namespace tidewake

@@ -1,0 +1,23 @@
+#include "game/windows/shop/UIShopWindowTabItem.h"
+
+#include "game/data/user/User.h"
+#include "game/windows/shop/eShopTab.h"
+
+namespace tidewake {
+
+void UIShopWindowTabItem::initialize(engine::Ref<Zelkor::UITab> tab) {
+    UIWindowTabItem::initialize(tab);
+    // The option-item tab offers tutorial 500 (OptionItem, not forced) once TutorialManager exists.
+}
+
+void UIShopWindowTabItem::refreshMarker() {
+    User& user = User::instance();
+    switch (static_cast<eShopTab>(id())) {
+        case eShopTab::OptionItem: setActiveMarker(user.userOptionItem().canAcquires()); break;
+        case eShopTab::Boat: setActiveMarker(user.userBoat().canAcquires()); break;
+        case eShopTab::Crew: break;  // as authored
+        case eShopTab::Special: setActiveMarker(false); break;
+    }
+}
+
+}  // namespace tidewake

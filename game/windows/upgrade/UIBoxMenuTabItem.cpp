@@ -1,0 +1,19 @@
+#include "game/windows/upgrade/UIBoxMenuTabItem.h"
+
+#include "game/data/user/User.h"
+#include "game/windows/upgrade/eBoxMenuTab.h"
+
+namespace tidewake {
+
+void UIBoxMenuTabItem::select() {
+    UIWindowTabItem::select();
+    // The upgrade tab offers tutorial 400 (Upgrade, not forced) once TutorialManager exists.
+}
+
+void UIBoxMenuTabItem::refreshMarker() {
+    if (static_cast<eBoxMenuTab>(id()) != eBoxMenuTab::Upgrade) return;
+    User& user = User::instance();
+    setActiveMarker(user.userRod().canUpgrade() || user.userReel().canUpgrade() || user.userFishLine().canUpgrade());
+}
+
+}  // namespace tidewake

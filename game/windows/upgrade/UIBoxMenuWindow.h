@@ -1,0 +1,45 @@
+#pragma once
+// The gear box: one tab, the upgrade list of rod, fishing line and reel. A main window made anew
+// on each opening.
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "game/shell/tab/UIWindowTab.h"
+#include "game/shell/window/UIGameWindow.h"
+#include "game/shell/window/UIGameWindowCreateData.h"
+#include "game/windows/upgrade/UIUpgradeLayoutGroup.h"
+#include "game/windows/upgrade/eBoxMenuTab.h"
+
+namespace tidewake {
+
+class UIBoxMenuWindowCreateData : public UIGameWindowCreateData {
+public:
+    UIBoxMenuWindowCreateData() {
+        useBlockTouchToClose = true;
+        useFade = true;
+    }
+    int32_t tabId = static_cast<int32_t>(eBoxMenuTab::Upgrade);
+};
+
+class UIBoxMenuWindow : public UIGameWindow {
+public:
+    using UIGameWindow::Dispose;
+    using UIGameWindow::initialize;
+
+    // Authored (asserted when the component wakes).
+    engine::Ref<UIWindowTab> m_tab;
+    engine::Ref<UIUpgradeLayoutGroup> m_uiUpgradeLayoutGroup;
+
+    void initialize(Zelkor::UIWindowCreateDataPtr createData) override;
+    void Dispose(bool disposing) override;
+    void setTab(eBoxMenuTab tab);
+    void refreshMarker();
+
+    engine::Ref<UIUpgradeLayoutGroup> uiUpgradeLayoutGroup() const { return m_uiUpgradeLayoutGroup; }
+
+protected:
+    void onAwake() override;
+};
+
+}  // namespace tidewake
