@@ -13,6 +13,10 @@ void registerShellManagerTemplates();
 void registerShellPoolTemplates();
 // Shell: the dialog, update-offer and toast windows.
 void registerShellWindowTemplates();
+// Windows: the hold, the sale confirmation and the fish information window, with the fish card.
+void registerCarryWindowTemplates();
+// Windows: the catch-result windows (landed fish, lost bait, bait tips).
+void registerCatchWindowTemplates();
 // The shop, gear box, upgrade, book and map windows and their cards.
 void registerShopWindowTemplates();
 void registerUpgradeWindowTemplates();

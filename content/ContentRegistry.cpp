@@ -10,6 +10,8 @@ void registerAll() {
     registerShellManagerTemplates();
     registerShellPoolTemplates();
     registerShellWindowTemplates();
+    registerCarryWindowTemplates();
+    registerCatchWindowTemplates();
     registerShopWindowTemplates();
     registerUpgradeWindowTemplates();
     registerBookWindowTemplates();

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "content/ContentParts.h"
+#include "content/shell/ShellBuild.h"
 #include "content/shell/WindowBuild.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/text/UIStringTableApplyer.h"
 #include "game/shell/window/UIGoldToastWindow.h"
 #include "game/shell/window/UIMessageWindow.h"
 #include "game/shell/window/UIPackageToastWindow.h"

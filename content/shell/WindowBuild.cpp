@@ -33,4 +33,12 @@ engine::Ref<engine::Button> makeButton(const std::string& name, engine::Ref<engi
     return button;
 }
 
+engine::Ref<engine::Text> makeLabel(const std::string& name, engine::Ref<engine::SceneObject> parent,
+                                    engine::Vector2 position, engine::Vector2 size, int32_t fontSize) {
+    engine::Ref<engine::Text> text = makeText(name, parent, size, fontSize);
+    text->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
+    text->setRaycastTarget(false);
+    return text;
+}
+
 }  // namespace tidewake::content

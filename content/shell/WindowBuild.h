@@ -31,6 +31,10 @@ engine::Ref<engine::Button> makeButton(const std::string& name, engine::Ref<engi
                                        engine::Vector2 position, engine::Vector2 size, const std::string& sprite,
                                        int32_t labelId);
 
+// A text at position under parent that lets taps through.
+engine::Ref<engine::Text> makeLabel(const std::string& name, engine::Ref<engine::SceneObject> parent,
+                                    engine::Vector2 position, engine::Vector2 size, int32_t fontSize);
+
 // The screen block, then the window class W, added last so that it wakes with every authored
 // reference set.
 template <class W>

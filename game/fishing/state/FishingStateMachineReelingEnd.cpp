@@ -19,6 +19,8 @@
 #include "game/shell/messages/MsgSetCameraState.h"
 #include "game/shell/messages/MsgUISetActiveByFishingPanel.h"
 #include "game/shell/window/GameUIManager.h"
+#include "game/windows/catch/UIFailedWindow.h"
+#include "game/windows/catch/UISuccessWindow.h"
 
 namespace tidewake {
 
@@ -93,9 +95,8 @@ void FishingStateMachineReelingEnd::openWindow() {
     }
     if (info.fishingFailed && user.userStatus().eBaitSize() != eSizeType::None) {
         info.fishingFailed = false;
-        // The failed window's own create data (catch-result windows) is not on main: a default one.
         if (engine::Ref<GameUIManager> ui = GameUIManager::instance())
-            ui->openFailedWindow(std::make_shared<UIGameWindowCreateData>());
+            ui->openFailedWindow(std::make_shared<UIFailedWindowCreateData>());
     }
     setCase(static_cast<int32_t>(FishingStateMachine::eCase::Idle));
 }
@@ -103,8 +104,11 @@ void FishingStateMachineReelingEnd::openWindow() {
 engine::Routine FishingStateMachineReelingEnd::coDelayOpenSuccessWindow(int32_t tableId) {
     co_await engine::seconds(1.0);
     User::instance().userCatalog().addFish(tableId);
-    // openSuccessWindow with a UISuccessWindowCreateData holding tableId: the catch-result
-    // windows are not on main.
+    if (engine::Ref<GameUIManager> ui = GameUIManager::instance()) {
+        auto data = std::make_shared<UISuccessWindowCreateData>();
+        data->tableId = tableId;
+        ui->openSuccessWindow(data);
+    }
     setCase(static_cast<int32_t>(FishingStateMachine::eCase::Idle));
 }
 

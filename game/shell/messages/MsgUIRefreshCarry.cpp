@@ -1,7 +1,12 @@
 #include "game/shell/messages/MsgUIRefreshCarry.h"
 
+#include <string>
+
 #include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/names/eWindow.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/windows/carry/UICarryWindow.h"
 
 namespace tidewake {
 
@@ -9,7 +14,10 @@ MsgUIRefreshCarry::MsgUIRefreshCarry() : Msg(0, 0.0f) {
     if (engine::Ref<UIPlayScene> ui = HudState::playUI())
         if (UIPlayTop* top = ui->uiPlayTop().get())
             if (UIPlayInfo* info = top->uiPlayInfo().get()) info->refreshCarry();
-    // The open hold window refreshes here once it is built.
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (!windows) return;
+    if (engine::Ref<UICarryWindow> window = windows->getWindowByPath<UICarryWindow>(std::string(eWindow::CarryWindow)))
+        window->refresh();
 }
 
 }  // namespace tidewake

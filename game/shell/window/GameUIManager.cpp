@@ -18,6 +18,12 @@
 #include "game/windows/book/UIMapWindow.h"
 #include "game/windows/buy/UIBuyWindow.h"
 #include "game/windows/buy/UINotEnoughGoldWindow.h"
+#include "game/windows/carry/UICarryWindow.h"
+#include "game/windows/carry/UIFishInfoWindow.h"
+#include "game/windows/carry/UISellWindow.h"
+#include "game/windows/catch/UIBaitTipWindow.h"
+#include "game/windows/catch/UIFailedWindow.h"
+#include "game/windows/catch/UISuccessWindow.h"
 #include "game/windows/chest/UIChestInfoWindow.h"
 #include "game/windows/reserve/UIDailyReserveWindow.h"
 #include "game/windows/system/UIOptionWindow.h"
@@ -81,18 +87,16 @@ void GameUIManager::openPackageToastWindow(int32_t rewardPackageId, Callback clo
 
 // The openers below open their windows as game windows until each window's class exists.
 
-void GameUIManager::openFailedWindow(UIGameWindowCreateDataPtr createData) {
-    // UIFailedWindow (catch-result windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::FailedlWindow), std::move(createData));
+void GameUIManager::openFailedWindow(std::shared_ptr<UIFailedWindowCreateData> createData) {
+    tryOpenWindow<UIFailedWindow>(path(eWindow::FailedlWindow), std::move(createData));
 }
 
-void GameUIManager::openSuccessWindow(UIGameWindowCreateDataPtr createData) {
+void GameUIManager::openSuccessWindow(std::shared_ptr<UISuccessWindowCreateData> createData) {
     ADManager::ShowCtrl();
     if (!createData) return;
     createData->useBlockTouchToClose = false;
     createData->useBlockEscapeKey = true;
-    // UISuccessWindow (catch-result windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::SuccessWindow), std::move(createData));
+    tryOpenWindow<UISuccessWindow>(path(eWindow::SuccessWindow), std::move(createData));
 }
 
 void GameUIManager::openChestInfoWindow(UIGameWindowCreateDataPtr createData) {
@@ -122,19 +126,17 @@ void GameUIManager::openOptionWindow(UIGameWindowCreateDataPtr createData) {
     tryOpenWindow<UIOptionWindow>(path(eWindow::OptionWindow), std::move(createData));
 }
 
-void GameUIManager::openFishInfoWindow(UIGameWindowCreateDataPtr createData) {
+void GameUIManager::openFishInfoWindow(std::shared_ptr<UIFishInfoWindowCreateData> createData) {
     if (!createData) return;
     createData->lastWindowDeactive = false;
-    // UIFishInfoWindow (hold and sale) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::FishInfoWindow), std::move(createData));
+    tryOpenWindow<UIFishInfoWindow>(path(eWindow::FishInfoWindow), std::move(createData));
 }
 
 void GameUIManager::openCarryWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
     createData->isMainWindow = true;
-    // UICarryWindow (hold and sale) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::CarryWindow), std::move(createData));
+    tryOpenWindow<UICarryWindow>(path(eWindow::CarryWindow), std::move(createData));
 }
 
 void GameUIManager::openShopWindow(UIGameWindowCreateDataPtr createData) {
@@ -161,11 +163,10 @@ engine::Ref<UIGameWindow> GameUIManager::openPauseWindow(UIGameWindowCreateDataP
     return engine::Ref<UIGameWindow>(window.get());
 }
 
-void GameUIManager::openSellWindow(UIGameWindowCreateDataPtr createData) {
+void GameUIManager::openSellWindow(std::shared_ptr<UISellWindowCreateData> createData) {
     if (!createData) return;
     createData->lastWindowDeactive = false;
-    // UISellWindow (hold and sale) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::SellWindow), std::move(createData));
+    tryOpenWindow<UISellWindow>(path(eWindow::SellWindow), std::move(createData));
 }
 
 void GameUIManager::openBuyWindow(UIGameWindowCreateDataPtr createData) {
@@ -204,12 +205,11 @@ void GameUIManager::openUpgradeWindow(UIGameWindowCreateDataPtr createData) {
     tryOpenWindow<UIUpgradeWindow>(path(eWindow::UpgradeWindow), std::move(createData));
 }
 
-void GameUIManager::openBaitTipWindow(UIGameWindowCreateDataPtr createData) {
+void GameUIManager::openBaitTipWindow(std::shared_ptr<UIBaitTipWindowCreateData> createData) {
     if (!createData) return;
     createData->useBlur = false;
     createData->lastWindowDeactive = false;
-    // UIBaitTipWindow (catch-result windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::BaitTipWindow), std::move(createData));
+    tryOpenWindow<UIBaitTipWindow>(path(eWindow::BaitTipWindow), std::move(createData));
 }
 
 void GameUIManager::openTutorialSkipWindow(UIGameWindowCreateDataPtr createData) {

@@ -22,6 +22,11 @@ class UIMessageWindowCreateData;
 class UIToastWindow;
 class UIGoldToastWindow;
 class UIPackageToastWindow;
+class UIFailedWindowCreateData;
+class UISuccessWindowCreateData;
+class UIFishInfoWindowCreateData;
+class UISellWindowCreateData;
+class UIBaitTipWindowCreateData;
 
 class GameUIManager : public Zelkor::UIManager<GameUIManager> {
 public:
@@ -48,24 +53,24 @@ public:
     void openPackageToastWindow(int32_t rewardPackageId, Callback closeCallback = nullptr);
 
     // The windows of the game screens; each takes its own record once its window exists.
-    void openFailedWindow(UIGameWindowCreateDataPtr createData);
-    void openSuccessWindow(UIGameWindowCreateDataPtr createData);
+    void openFailedWindow(std::shared_ptr<UIFailedWindowCreateData> createData);
+    void openSuccessWindow(std::shared_ptr<UISuccessWindowCreateData> createData);
     void openChestInfoWindow(UIGameWindowCreateDataPtr createData);
     void openBoxMenuWindow(UIGameWindowCreateDataPtr createData);
     void openBookWindow(UIGameWindowCreateDataPtr createData);
     void openOptionWindow(UIGameWindowCreateDataPtr createData);
-    void openFishInfoWindow(UIGameWindowCreateDataPtr createData);
+    void openFishInfoWindow(std::shared_ptr<UIFishInfoWindowCreateData> createData);
     void openCarryWindow(UIGameWindowCreateDataPtr createData);
     void openShopWindow(UIGameWindowCreateDataPtr createData);
     void openMapWindow(UIGameWindowCreateDataPtr createData);
     engine::Ref<UIGameWindow> openPauseWindow(UIGameWindowCreateDataPtr createData);
-    void openSellWindow(UIGameWindowCreateDataPtr createData);
+    void openSellWindow(std::shared_ptr<UISellWindowCreateData> createData);
     void openBuyWindow(UIGameWindowCreateDataPtr createData);
     void openReviewWindow(UIGameWindowCreateDataPtr createData);
     void openDailyReserveWindow(int32_t type);
     void openNotEnoughGoldWindow(int64_t notEoughGold);
     void openUpgradeWindow(UIGameWindowCreateDataPtr createData);
-    void openBaitTipWindow(UIGameWindowCreateDataPtr createData);
+    void openBaitTipWindow(std::shared_ptr<UIBaitTipWindowCreateData> createData);
     void openTutorialSkipWindow(UIGameWindowCreateDataPtr createData);
     // Not a window: the chest opening animation over the root canvas.
     void openUIChestOpen(eChest type, Callback callback);

@@ -21,6 +21,7 @@
 #include "game/shell/scheduler/eScheduler.h"
 #include "game/shell/services/ADManager.h"
 #include "game/shell/window/GameUIManager.h"
+#include "game/windows/shop/UIShopWindow.h"
 
 namespace tidewake {
 
@@ -84,11 +85,11 @@ engine::Routine UINotEnoughGoldWindow::coRemainTime() {
 void UINotEnoughGoldWindow::onClickYes() {
     engine::Ref<GameUIManager> ui = GameUIManager::instance();
     if (ui) {
-        if (ui->isOpenedByPath(std::string(eWindow::ShopWindow))) {
-            // UIShopWindow (shop) is not built yet: it switches to its Special tab (3) here.
+        if (engine::Ref<UIShopWindow> shop = ui->getWindowByPath<UIShopWindow>(std::string(eWindow::ShopWindow))) {
+            shop->setTab(eShopTab::Special);
         } else {
-            // UIShopWindowCreateData (shop) will carry the Special tab (3).
-            auto data = std::make_shared<UIGameWindowCreateData>();
+            auto data = std::make_shared<UIShopWindowCreateData>();
+            data->tabId = static_cast<int32_t>(eShopTab::Special);
             data->prevWindow = prevWindow();
             ui->openShopWindow(data);
         }

@@ -1,5 +1,7 @@
 #include "game/windows/upgrade/UIUpgradeWindow.h"
 
+#include "game/windows/catch/UIFailedWindow.h"
+
 #include <memory>
 #include <string>
 
@@ -119,7 +121,7 @@ void UIUpgradeWindow::closeCallback() {
     if (!user.userInfo().fishingFailed || user.userStatus().eBaitSize() == eSizeType::None) return;
     user.userInfo().fishingFailed = false;
     if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
-        windows->openFailedWindow(std::make_shared<UIGameWindowCreateData>());
+        windows->openFailedWindow(std::make_shared<UIFailedWindowCreateData>());
 }
 
 }  // namespace tidewake

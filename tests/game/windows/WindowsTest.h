@@ -2,9 +2,12 @@
 // Fixture of the game-window tests: the window-layer scene in English with a fresh player
 // state, and readers of the open toast and not-enough-gold windows.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/device/AndroidBridge.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/resources/Templates.h"
 #include "game/shell/services/ADManager.h"
 #include "game/shell/services/RewardCallBackScripts.h"
@@ -20,8 +23,12 @@ protected:
         WindowTestScene::SetUp();
         useLanguage(tidewake::eLanguage::En);
         loadTables();
+        engine::Preferences::useMemory();
         tidewake::User::instance().initialize();
-        engine::instantiate(std::string_view("Manager/ResourceManager"));
+        // Both slots on quest row 1 (fish 1, 2 and 3), as a first load leaves them.
+        tidewake::User::instance().userQuest().resetData();
+        engine::AndroidBridge::reset();
+        prefs().clearWriteLog();
         log().clear();
     }
     static tidewake::User& user() { return tidewake::User::instance(); }
@@ -46,6 +53,23 @@ protected:
         tidewake::RewardCallBackScripts::clear();
         WindowTestScene::TearDown();
     }
+    static engine::MemoryPreferenceStore& prefs() {
+        return dynamic_cast<engine::MemoryPreferenceStore&>(engine::Preferences::store());
+    }
+    static void clearWrites() { prefs().clearWriteLog(); }
+    // The record was written since the last clearWrites.
+    static bool saved(const std::string& key) {
+        const auto& log = prefs().writeLog();
+        return std::any_of(log.begin(), log.end(), [&](const engine::PreferenceWrite& w) { return w.key == key; });
+    }
+    // Rewarded videos asked of the host so far.
+    static int videosAsked() {
+        int count = 0;
+        for (const auto& call : engine::AndroidBridge::calls()) count += call.method == "ShowVideo" ? 1 : 0;
+        return count;
+    }
+    // Past a window's 0.3 s fade.
+    void fade() { frames(24); }
     // Every window closes (toasts run out) and the stack empties.
     void settle() { frames(240); }
 };

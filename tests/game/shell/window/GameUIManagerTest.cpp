@@ -15,7 +15,7 @@ using Strings = std::vector<std::string>;
 class GameUIManagerTest : public shell_test::WindowTestScene {};
 
 TEST_F(GameUIManagerTest, AMainWindowEndsTheWindowBelowAtOnceAndRestoresNothing) {
-    ui().openFishInfoWindow(data());
+    ui().openFishInfoWindow(shell_test::fishInfoData());
     frames(20);
     engine::Ref<UIGameWindow> below = window(eWindow::FishInfoWindow);
     ASSERT_TRUE(below);
@@ -39,7 +39,7 @@ TEST_F(GameUIManagerTest, AMainWindowEndsTheWindowBelowAtOnceAndRestoresNothing)
 TEST_F(GameUIManagerTest, BlurOverBlurIsTurnedOnOnceAndOffByEachClose) {
     ui().openChestInfoWindow(heldChestData());
     frames(20);
-    auto fishInfo = data();
+    auto fishInfo = shell_test::fishInfoData();
     fishInfo->useBlur = true;
     ui().openFishInfoWindow(fishInfo);
     frames(20);
@@ -55,7 +55,7 @@ TEST_F(GameUIManagerTest, TheWindowBelowIsDimmedAndRestored) {
     ui().openBookWindow(data());
     frames(20);
     engine::Ref<UIGameWindow> book = window(eWindow::BookWindow);
-    auto sell = data();
+    auto sell = shell_test::sellData();
     ui().openSellWindow(sell);  // lastWindowDeactive forced off: the book stays visible
     engine::Ref<UIGameWindow> top = window(eWindow::SellWindow);
     EXPECT_EQ(top->prevWindow().get(), book.get());
@@ -70,7 +70,7 @@ TEST_F(GameUIManagerTest, TheWindowBelowIsDimmedAndRestored) {
 }
 
 TEST_F(GameUIManagerTest, ACloseDuringTheFadeInIsIgnoredAndAPauseWindowHasNoFadeIn) {
-    ui().openFishInfoWindow(data());
+    ui().openFishInfoWindow(shell_test::fishInfoData());
     engine::Ref<UIGameWindow> w = window(eWindow::FishInfoWindow);
     EXPECT_TRUE(w->isWindowTwenning());
     EXPECT_TRUE(w->m_screenBlock->activeSelf());
@@ -96,13 +96,13 @@ TEST_F(GameUIManagerTest, ACloseDuringTheFadeInIsIgnoredAndAPauseWindowHasNoFade
 }
 
 TEST_F(GameUIManagerTest, ATapOutsideClosesUnlessTheOpenerTurnedItOff) {
-    ui().openFishInfoWindow(data());
+    ui().openFishInfoWindow(shell_test::fishInfoData());
     frames(20);
     uiInput().tap({5.0f, 5.0f});  // a corner: the block, not the body
     frames(20);
     EXPECT_FALSE(ui().isOpenedByPath(std::string(eWindow::FishInfoWindow)));
 
-    ui().openSuccessWindow(data());
+    ui().openSuccessWindow(shell_test::successData());
     frames(20);
     uiInput().tap({5.0f, 5.0f});
     frames(20);

@@ -28,14 +28,10 @@ protected:
     }
     static bool isOpen(std::string_view path) { return ui().isOpenedByPath(std::string(path)); }
 
-    testing_support::ScopedTemplate fishInfo{std::string(eWindow::FishInfoWindow),
-                                             [] { return shell_test::gameWindowTemplate("UIFishInfoWindow"); }};
-    testing_support::ScopedTemplate success{std::string(eWindow::SuccessWindow),
-                                            [] { return shell_test::gameWindowTemplate("UISuccessWindow"); }};
 };
 
 TEST_F(UIGameWindowTest, TheBackKeyClosesTheTopWindowUnlessItFadesOrBlocksTheKey) {
-    ui().openFishInfoWindow(std::make_shared<UIGameWindowCreateData>());
+    ui().openFishInfoWindow(shell_test::fishInfoData());
     backKey();  // during the fade-in: ignored
     frames(30);
     EXPECT_TRUE(isOpen(eWindow::FishInfoWindow));
@@ -43,7 +39,7 @@ TEST_F(UIGameWindowTest, TheBackKeyClosesTheTopWindowUnlessItFadesOrBlocksTheKey
     frames(30);
     EXPECT_FALSE(isOpen(eWindow::FishInfoWindow));
 
-    ui().openSuccessWindow(std::make_shared<UIGameWindowCreateData>());
+    ui().openSuccessWindow(shell_test::successData());
     frames(30);
     backKey();
     frames(30);

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the window-layer tests: the shipped content, a root canvas tagged "RootCanvas"
 // with an event system, the game's window manager bound to it, templates for the windows whose
-// classes come later, and a record of the blur and main-HUD messages posted.
+// classes come later (the shipped templates for the others), and a record of the blur and main-HUD messages posted.
 
 #include <memory>
 #include <string>
@@ -19,6 +19,9 @@
 #include "game/shell/messages/MsgUISetActiveMainPanel.h"
 #include "game/shell/names/eWindow.h"
 #include "game/shell/window/GameUIManager.h"
+#include "game/windows/carry/UIFishInfoWindow.h"
+#include "game/windows/carry/UISellWindow.h"
+#include "game/windows/catch/UISuccessWindow.h"
 #include "game/windows/chest/UIChestInfoWindowCreateData.h"
 #include "tests/game/shell/ShellTest.h"
 #include "tests/support/ScopedTemplate.h"
@@ -54,6 +57,23 @@ inline engine::Ref<engine::SceneObject> gameWindowTemplate(const std::string& na
     return root;
 }
 
+// Records of the shipped windows, for a fish of the tables.
+inline std::shared_ptr<tidewake::UIFishInfoWindowCreateData> fishInfoData() {
+    auto d = std::make_shared<tidewake::UIFishInfoWindowCreateData>();
+    d->tableId = 1;
+    return d;
+}
+inline std::shared_ptr<tidewake::UISuccessWindowCreateData> successData() {
+    auto d = std::make_shared<tidewake::UISuccessWindowCreateData>();
+    d->tableId = 1;
+    return d;
+}
+inline std::shared_ptr<tidewake::UISellWindowCreateData> sellData() {
+    auto d = std::make_shared<tidewake::UISellWindowCreateData>();
+    d->tableId = 1;
+    return d;
+}
+
 class WindowTestScene : public ShellTest {
 protected:
     void SetUp() override {
@@ -64,13 +84,8 @@ protected:
         root->setTag("RootCanvas");
         testing_support::UiInput::ensureEventSystem();
         ui().initialize("RootCanvas");
-        for (std::string_view path : {tidewake::eWindow::FishInfoWindow, tidewake::eWindow::SuccessWindow,
-                                      tidewake::eWindow::SellWindow}) {
-            const std::string p(path);
-            const std::string name = engine::Resources::fileName(p);
-            templates.push_back(std::make_unique<testing_support::ScopedTemplate>(
-                p, [name] { return gameWindowTemplate(name); }));
-        }
+        // The fish cards take their icons from its atlases.
+        engine::instantiate(std::string_view("Manager/ResourceManager"));
         tidewake::GameMsgManager::instance()->setObserver([this](const Zelkor::Msg& msg) {
             if (auto* blur = dynamic_cast<const tidewake::MsgSetActiveBlur*>(&msg))
                 posted.push_back(blur->active() ? "blur on" : "blur off");

@@ -1,0 +1,23 @@
+#include "game/shell/messages/MsgPopDisappearEffect.h"
+
+#include "game/fishing/effect/CommonEffect.h"
+#include "game/fishing/hook/FishHook.h"
+#include "game/fishing/rig/Player.h"
+#include "game/shell/messages/PlaySceneTarget.h"
+#include "game/shell/pool/GamePoolManager.h"
+#include "game/shell/pool/ePool.h"
+
+namespace tidewake {
+
+MsgPopDisappearEffect::MsgPopDisappearEffect() : Msg(0, 0.0f) {
+    Player* player = currentPlayer();
+    FishHook* hook = player ? player->fishHook().get() : nullptr;
+    if (!hook) return;
+    engine::Ref<GamePoolManager> pools = GamePoolManager::instance();
+    engine::Ref<CommonEffect> effect = pools ? pools->pop<CommonEffect>(ePool::DisappearEffect) : engine::Ref<CommonEffect>();
+    if (!effect) return;
+    effect->transform().setParent(&hook->transform(), true);
+    effect->transform().setPosition(hook->transform().position());
+}
+
+}  // namespace tidewake
