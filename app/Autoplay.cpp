@@ -1,6 +1,8 @@
 #include "app/Autoplay.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/ScreenReader.h"
 
@@ -23,11 +25,33 @@ Autoplay::Autoplay(engine::ScriptedInput& input, uint32_t seed, Note note)
     : m_touch(input), m_random(seed), m_note(std::move(note)) {}
 
 const std::vector<std::string>& Autoplay::windowButtons() {
+    // Claims and confirmations first; a window with nothing to claim is closed. Video buttons
+    // are never pressed: this player watches no videos.
     static const std::vector<std::string> names = {
-        "Accept", "Skip",  "Claim",   "Receive", "Get",    "Keep",  "Sell",   "SellAll", "Confirm",
-        "Yes",    "Ok",    "OK",      "Next",    "Close",
+        "Accept",  "BtnSkip",     "BtnAcquire", "BtnGetReward", "BtnGet", "BtnComplete", "BtnSell",
+        "BtnYes",  "BtnOk",       "BtnClose", "BtnReserve",
     };
     return names;
+}
+
+bool Autoplay::answerCatch() {
+    // The caught fish: mostly kept for sale, now and then used as bait or sent to the aquarium.
+    if (!ScreenReader::findHittable("BtnCarry") && !ScreenReader::findHittable("BtnUseBait")) return false;
+    const int roll = std::uniform_int_distribution<int>(0, 99)(m_random);
+    std::vector<std::string> order = {"BtnCarry", "BtnUseBait", "BtnSendAquarium"};
+    if (roll >= 90) order = {"BtnSendAquarium", "BtnCarry", "BtnUseBait"};
+    else if (roll >= 75) order = {"BtnUseBait", "BtnCarry", "BtnSendAquarium"};
+    return tapFirst(order);
+}
+
+bool Autoplay::sellWhenFull() {
+    // The hold's counter reads "n/m"; a full hold is sold from the hold window.
+    engine::Ref<engine::SceneObject> counter = ScreenReader::findShown("CarryText");
+    if (!counter) return false;
+    int count = 0, capacity = 0;
+    if (std::sscanf(ScreenReader::textUnder(*counter).c_str(), "%d/%d", &count, &capacity) != 2) return false;
+    if (capacity <= 0 || count < capacity) return false;
+    return tapFirst({"CarryButton"});
 }
 
 bool Autoplay::tapFirst(const std::vector<std::string>& names) {
@@ -47,6 +71,13 @@ bool Autoplay::fish() {
     const bool casting = button->find("Casting") && button->find("Casting")->activeInHierarchy();
     const bool reeling = button->find("Reeling") && button->find("Reeling")->activeInHierarchy();
     if (reeling) {
+        // The bait is in the water: a person waits a few seconds for a bite before reeling in.
+        if (m_biteWaitUntil < 0) {
+            m_biteWaitUntil = m_frame + std::uniform_int_distribution<int64_t>(4 * 60, 9 * 60)(m_random);
+            return false;
+        }
+        if (m_frame < m_biteWaitUntil) return false;
+        m_biteWaitUntil = -1;
         if (!m_touch.hold(*button)) return false;
         m_hold = Hold::Reel;
         m_holdEnd = m_frame + kMaxReelFrames;
@@ -86,7 +117,14 @@ void Autoplay::beforeFrame(int64_t frame) {
     if (frame < m_waitUntil) return;
     // Reading the whole screen every frame is not needed: a person glances a few times a second.
     if (frame % 6 != 0) return;
+    if (frame % 1200 == 0 && m_note && std::getenv("TIDEWAKE_AUTOPLAY_DEBUG")) {
+        std::string all;
+        for (auto& n : ScreenReader::hittableButtons()) all += n + " ";
+        m_note("screen buttons: " + all);
+    }
+    if (answerCatch()) return;
     if (tapFirst(windowButtons())) return;
+    if (sellWhenFull()) return;
     fish();
 }
 

@@ -34,6 +34,8 @@ private:
     enum class Hold { None, Cast, Reel };
     bool tapFirst(const std::vector<std::string>& names);
     bool fish();
+    bool answerCatch();
+    bool sellWhenFull();
 
     TouchInjector m_touch;
     std::mt19937 m_random;
@@ -42,6 +44,7 @@ private:
     int64_t m_waitUntil = 0;
     Hold m_hold = Hold::None;
     int64_t m_holdEnd = 0;
+    int64_t m_biteWaitUntil = -1;  // while the bait waits in the water; -1 otherwise
 };
 
 }  // namespace tidewake

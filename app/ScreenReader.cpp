@@ -33,11 +33,13 @@ engine::Ref<engine::SceneObject> ScreenReader::findHittable(std::string_view nam
     return {};
 }
 
-bool ScreenReader::isShown(std::string_view name) {
+engine::Ref<engine::SceneObject> ScreenReader::findShown(std::string_view name) {
     for (const engine::Ref<engine::RectTransform>& rt : engine::World::findObjectsOfType<engine::RectTransform>())
-        if (rt && rt->sceneObject().name() == name) return true;
-    return false;
+        if (rt && rt->sceneObject().name() == name) return engine::Ref<engine::SceneObject>(&rt->sceneObject());
+    return {};
 }
+
+bool ScreenReader::isShown(std::string_view name) { return static_cast<bool>(findShown(name)); }
 
 std::vector<std::string> ScreenReader::hittableButtons() {
     std::vector<std::string> names;

@@ -21,6 +21,8 @@ public:
     static bool isHittable(const engine::SceneObject& object);
     // The first shown object with that name that a press would reach; empty when none.
     static engine::Ref<engine::SceneObject> findHittable(std::string_view name);
+    // The first shown object with that name, hittable or not; empty when none.
+    static engine::Ref<engine::SceneObject> findShown(std::string_view name);
     // True when an object with that name is shown (active in the hierarchy).
     static bool isShown(std::string_view name);
     // Names of every interactable button a press would reach now, in scene order.

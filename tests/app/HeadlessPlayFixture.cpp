@@ -46,9 +46,9 @@ int HeadlessPlayFixture::play(const tidewake::AppOptions& options) {
     testing_support::resetEngine();
     engine::Resources::setRoot(TIDEWAKE_BINARY_DIR "/app/Resources");
     tidewake::content::registerAll();
-    testing::internal::CaptureStdout();
+    if (options.quiet) testing::internal::CaptureStdout();
     const int code = tidewake::HeadlessRun::play(options);
-    testing::internal::GetCapturedStdout();
+    if (options.quiet) testing::internal::GetCapturedStdout();
     engine::Preferences::useMemory();
     return code;
 }

@@ -216,8 +216,6 @@ TEST_F(UpgradeWindowTest, TheVideoShowsCompletedOnlyForARealUpgrade) {
 }
 
 TEST_F(UpgradeWindowTest, ClosingAfterAFailedCastWithBaitOpensTheFailedWindowOnce) {
-    testing_support::ScopedTemplate failed(std::string(eWindow::FailedlWindow),
-                                           [] { return shell_test::gameWindowTemplate("UIFailedWindow"); });
     user().userInfo().fishingFailed = true;
     user().userStatus().setEBaitSize(eSizeType::Small);
     engine::Ref<UIUpgradeWindow> offerWindow = openOffer();
