@@ -43,6 +43,8 @@ void registerGearListTemplates();
 void registerBuyWindowTemplates();
 // Windows: pause, options and rating windows, and the debug panel "UI/Cheat/UICheat".
 void registerSystemWindowTemplates();
+// The tutorial steps under "Tutorial/" and the skip window.
+void registerTutorialTemplates();
 
 // The build list: the front scene first, then "Start" and the rest of the game's scenes.
 void registerGameScenes();

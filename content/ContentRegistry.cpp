@@ -18,6 +18,7 @@ void registerAll() {
     registerGearListTemplates();
     registerBuyWindowTemplates();
     registerSystemWindowTemplates();
+    registerTutorialTemplates();
     registerLoadingTemplates();
     registerPlayHudTemplates();
     registerFishingShaders();

@@ -67,7 +67,7 @@ bool Chest::drawReward(tidewake::eChest chest, Reward& reward) {
 }
 
 bool Chest::acquire() {
-    // TutorialManager::runTutorial(900, false): tutorials are not on main yet.
+    // TutorialManager::runTutorial(Chest) waits until the play tests and the autoplay clear or walk the chain.
     Reward reward;
     if (!drawReward(m_eChest, reward)) return false;
     int32_t uid = 0;

@@ -37,7 +37,7 @@ void FishingStateMachineReeling::begin(const Zelkor::Args& args) {
     float hideSeconds = 0.0f;
     if (User::instance().userOptionItem().tryGetEquipAbilityValue(eAbilityType::HideBait, hideSeconds))
         if (FishHook* hook = m_fishHook.get()) hook->setExecuteHide(true, hideSeconds);
-    // TutorialManager::runTutorial(200, false): tutorials are not on main.
+    // TutorialManager::runTutorial(Reeling) waits until the play tests and the autoplay clear or walk the chain.
 }
 
 float FishingStateMachineReeling::rodTipHeight() const {

@@ -34,7 +34,7 @@ void PlayStateMachineIdle::begin(const Zelkor::Args& args) {
     }
     GameMsgManager::post<MsgUISetActiveMainPanel>(true, true);
     GameMsgManager::post<MsgUIShowAreaTitleByPortAreaTrigger>();
-    // TutorialManager::runTutorial(1, false) comes here once the tutorials land.
+    // TutorialManager::runTutorial(First) waits until the play tests and the autoplay clear or walk the chain.
     if (fishing) fishing->setStateCase(FishingStateMachine::eCase::Idle);
 }
 

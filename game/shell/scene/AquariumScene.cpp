@@ -13,6 +13,7 @@
 #include "game/shell/scene/SceneLoads.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/shell/window/UIGameWindow.h"
+#include "game/shell/tutorial/TutorialManager.h"
 
 namespace tidewake {
 
@@ -42,7 +43,7 @@ void AquariumScene::update() {
     if (!engine::Input::getKeyUp(engine::BackKey)) return;
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     if (scenes && scenes->isLoading()) return;
-    // TutorialManager::isRunning is consulted here once the tutorials land.
+    if (TutorialManager::instance().isRunning()) return;
     if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) {
         // Here only the fade holds a window against the back key.
         if (engine::Ref<UIGameWindow> window = windows->getLastWindow<UIGameWindow>()) {

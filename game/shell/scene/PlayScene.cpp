@@ -25,6 +25,7 @@
 #include "game/shell/window/GameUIManager.h"
 #include "game/shell/window/UIGameWindow.h"
 #include "game/shell/window/UIGameWindowCreateData.h"
+#include "game/shell/tutorial/TutorialManager.h"
 
 namespace tidewake {
 
@@ -98,7 +99,7 @@ void PlayScene::updateBackKey() {
     if (!engine::Input::getKeyUp(engine::BackKey)) return;
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     if (scenes && scenes->isLoading()) return;
-    // TutorialManager::isRunning is consulted here once the tutorials land.
+    if (TutorialManager::instance().isRunning()) return;
     engine::Ref<GameUIManager> windows = GameUIManager::instance();
     if (windows) {
         if (engine::Ref<UIGameWindow> window = windows->getLastWindow<UIGameWindow>()) {

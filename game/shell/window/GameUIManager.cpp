@@ -10,6 +10,7 @@
 #include "game/shell/names/eWindow.h"
 #include "game/shell/resource/ResourceManager.h"
 #include "game/shell/services/ADManager.h"
+#include "game/shell/tutorial/UITutorialSkipWindow.h"
 #include "game/shell/window/UIGoldToastWindow.h"
 #include "game/shell/window/UIMessageWindow.h"
 #include "game/shell/window/UIPackageToastWindow.h"
@@ -216,8 +217,7 @@ void GameUIManager::openTutorialSkipWindow(UIGameWindowCreateDataPtr createData)
     if (!createData) return;
     createData->lastWindowDeactive = false;
     createData->useBlur = false;
-    // UITutorialSkipWindow (tutorials) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::TutorialSkipWindow), std::move(createData));
+    tryOpenWindow<UITutorialSkipWindow>(path(eWindow::TutorialSkipWindow), std::move(createData));
 }
 
 void GameUIManager::openUIChestOpen(eChest type, Callback callback) {

@@ -16,6 +16,7 @@
 #include "game/shell/names/eSprite.h"
 #include "game/shell/services/ADManager.h"
 #include "game/shell/window/GameUIManager.h"
+#include "game/windows/catch/UIFailedWindow.h"
 #include "game/windows/UIView.h"
 #include "game/windows/catch/UIFailedWindow.h"
 #include "game/windows/upgrade/UIUpgradeLayoutGroupItem.h"

@@ -1,0 +1,62 @@
+#include "game/shell/tutorial/TapTutorial.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/KeyCode.h"
+#include "engine/routine/Wait.h"
+#include "framework/console/Console.h"
+#include "framework/routine/RoutineHelper.h"
+#include "game/data/text/StringHelper.h"
+
+namespace tidewake {
+
+namespace {
+constexpr float kTapDelay = 0.3f;
+}
+
+void TapTutorial::onAwake() {
+    Zelkor::Console::assert_(m_textDesc.isValid(), "m_textDesc is null");
+    Zelkor::Console::assert_(m_block.isValid(), "m_block is null");
+}
+
+void TapTutorial::initialize(const TutorialCreateData& createData) {
+    Tutorial::initialize(createData);
+    if (engine::Text* text = m_textDesc.get()) {
+        const int32_t descId = m_tutorialRow ? m_tutorialRow->descId() : 0;
+        text->setText(descId > 0 ? StringHelper::get(descId) : std::string());
+    }
+    engine::Ref<TapTutorial> self(this);
+    if (UIWindowBlock* block = m_block.get()) block->setOnClick([self] { if (self) self->onTap(); });
+}
+
+void TapTutorial::begin() { startRoutine(coTapDelay()); }
+
+engine::Routine TapTutorial::coTapDelay() {
+    co_await Zelkor::RoutineHelper::coWaitUnscaleDeltaTimeWait(kTapDelay);
+    m_isDoneTapDelay = true;
+    // The back key released counts as a tap, until a tap has been taken.
+    while (m_isDoneTapDelay) {
+        co_await engine::nextFrame();
+        if (engine::Input::getKeyUp(engine::BackKey)) {
+            onTap();
+            break;
+        }
+    }
+}
+
+void TapTutorial::onTap() {
+    if (!m_isDoneTapDelay) return;
+    m_isDoneTapDelay = false;
+    // The tap effect (UICommonEffect from pool "TapEffect") comes with the UI effects, not on main yet.
+    complete();
+    if (m_tapEvent) m_tapEvent();
+    close();
+}
+
+void TapTutorial::Dispose(bool disposing) {
+    if (disposing) {
+        if (UIWindowBlock* block = m_block.get()) block->setOnClick(nullptr);
+    }
+    Tutorial::Dispose(disposing);
+}
+
+}  // namespace tidewake
