@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentParts.h"
+#include "content/windows/FishCardBuild.h"
 #include "content/windows/GameWindowBuild.h"
 #include "game/shell/names/eWindow.h"
 #include "game/windows/book/UIBookWindow.h"
@@ -143,8 +144,9 @@ engine::Ref<engine::SceneObject> makeBookWindow() {
                                                                     {static_cast<int32_t>(eBookTab::Map), 2207, 2217}},
                                                                    pages);
     engine::Ref<UIQuestLayoutGroup> quests = makeList<UIQuestLayoutGroup>(pages[0], kQuestCardSize, 1, {kQuestCardPath});
-    // The catalogue's fish card template comes with the fish cards; four to a row.
-    engine::Ref<UICatalogLayoutGroup> catalog = makeList<UICatalogLayoutGroup>(pages[1], {130.0f, 150.0f}, 4, {});
+    // Three fish cards to a row.
+    engine::Ref<UICatalogLayoutGroup> catalog =
+        makeList<UICatalogLayoutGroup>(pages[1], {kFishCardWidth, kFishCardHeight}, 3, {kFishCardPath});
     catalog->m_textCatalogCount = placeText("CatalogCount", pages[1], {220.0f, 400.0f}, {160.0f, 40.0f}, 26);
     engine::Ref<UIMapLayoutGroup> maps = makeList<UIMapLayoutGroup>(pages[2], kMapCardSize, 1, {kMapCardPath});
     engine::Ref<engine::Button> close = makeClose(frame, bodySize);

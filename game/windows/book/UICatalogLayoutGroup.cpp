@@ -1,11 +1,14 @@
 #include "game/windows/book/UICatalogLayoutGroup.h"
 
+#include <memory>
+
 #include "engine/text/Formatter.h"
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/FishTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
 #include "game/windows/UIView.h"
+#include "game/windows/carry/UIFishLayoutGroupItem.h"
 
 namespace tidewake {
 
@@ -22,8 +25,11 @@ void UICatalogLayoutGroup::addItems() {
     for (const auto& [size, rows] : fish->getSortFishSizeListsEnumerator()) {
         for (const auto& row : rows) {
             if (!row || !row->active()) continue;
-            // One fish card per row (UIFishLayoutGroupItem: tableId, kind None, not forced) once
-            // the fish cards exist.
+            // Not forced: a fish not in the book shows darkened.
+            auto data = std::make_shared<UIFishLayoutGroupItemCreateData>();
+            data->tableId = row->id();
+            data->itemType = UIFishLayoutGroupItem::ItemType::None;
+            addItem<UIFishLayoutGroupItem>(data);
         }
     }
 }

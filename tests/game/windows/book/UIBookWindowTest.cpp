@@ -125,6 +125,8 @@ TEST_F(UIBookWindowTest, TheCatalogueCount) {
     EXPECT_EQ(book->m_tab->selectTabItemId(), 1);
     EXPECT_EQ(book->uiCatalogLayoutGroup()->m_textCatalogCount->text(),
               "2/" + std::to_string(user().userCatalog().maxCount()));
+    EXPECT_EQ(book->uiCatalogLayoutGroup()->itemCount(), user().userCatalog().maxCount());
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(UIBookWindowTest, TheMapCardsPanelsAndTheMoveQuestion) {
