@@ -7,6 +7,7 @@
 #include "game/data/user/User.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/shell/window/UIGameWindowCreateData.h"
+#include "game/windows/shop/UIShopWindow.h"
 
 namespace tidewake {
 
@@ -29,9 +30,9 @@ void UIPlayInfo::refreshCarry() {
 }
 
 void UIPlayInfo::onOpenShopWindow() {
-    // The shop's own record (tab 3, Special) comes with the shop window.
-    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
-        windows->openShopWindow(std::make_shared<UIGameWindowCreateData>());
+    auto data = std::make_shared<UIShopWindowCreateData>();
+    data->tabId = static_cast<int32_t>(eShopTab::Special);
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->openShopWindow(data);
 }
 
 void UIPlayInfo::onOpenCarryWindow() {
