@@ -28,7 +28,7 @@ const std::vector<std::string>& Autoplay::windowButtons() {
     // Claims and confirmations first; a window with nothing to claim is closed. Video buttons
     // are never pressed: this player watches no videos.
     static const std::vector<std::string> names = {
-        "Accept",  "BtnSkip",     "BtnAcquire", "BtnGetReward", "BtnGet", "BtnComplete", "BtnSell",
+        "Accept",  "Skip", "BtnSkip",     "BtnAcquire", "BtnGetReward", "BtnGet", "BtnComplete", "BtnSell",
         "BtnYes",  "BtnOk",       "BtnClose", "BtnReserve",
     };
     return names;
@@ -56,8 +56,13 @@ bool Autoplay::sellWhenFull() {
 
 bool Autoplay::tapFirst(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
+        // A button that did not go away after two taps has done what it can (an emptied hold's
+        // sell button): a person moves on to the next one.
+        if (name == m_lastTap && m_repeats >= 2) continue;
         engine::Ref<engine::SceneObject> object = ScreenReader::findHittable(name);
         if (!object || !m_touch.tap(*object)) continue;
+        m_repeats = name == m_lastTap ? m_repeats + 1 : 1;
+        m_lastTap = name;
         if (m_note) m_note("tap " + name);
         m_waitUntil = m_frame + kReactionFrames;
         return true;
@@ -70,6 +75,7 @@ bool Autoplay::fish() {
     if (!button) return false;
     const bool casting = button->find("Casting") && button->find("Casting")->activeInHierarchy();
     const bool reeling = button->find("Reeling") && button->find("Reeling")->activeInHierarchy();
+    m_lastTap.clear();
     if (reeling) {
         // The bait is in the water: a person waits a few seconds for a bite before reeling in.
         if (m_biteWaitUntil < 0) {

@@ -44,6 +44,8 @@ private:
     int64_t m_waitUntil = 0;
     Hold m_hold = Hold::None;
     int64_t m_holdEnd = 0;
+    std::string m_lastTap;  // the last button tapped and how often in a row
+    int m_repeats = 0;
     int64_t m_biteWaitUntil = -1;  // while the bait waits in the water; -1 otherwise
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/prefs/Preferences.h"
 #include "game/data/user/User.h"
 #include "tests/app/HeadlessPlayFixture.h"
@@ -17,15 +19,18 @@ void completeTutorials(const std::string& folder) {
 
 }  // namespace
 
-TEST_F(HeadlessPlayFixture, AutoplayClaimsTheDailyGiftCastsReelsAndLandsFish) {
+TEST_F(HeadlessPlayFixture, AutoplayClaimsTheDailyGiftFishesAndSellsAFullHold) {
     tidewake::AppOptions o = options(5.0);
     o.fresh = true;
     ASSERT_EQ(play(o), 0);
     completeTutorials(o.dataFolder);
-    o = options(120.0);
+    o = options(std::getenv("TIDEWAKE_AUTOPLAY_SECONDS") ? std::atof(std::getenv("TIDEWAKE_AUTOPLAY_SECONDS")) : 200.0);
+    o.quiet = std::getenv("TIDEWAKE_AUTOPLAY_SECONDS") == nullptr;
     const nlohmann::json stats = playForStats(o);
     ASSERT_TRUE(stats.is_object());
     EXPECT_EQ(stats["scene"], "Play");
     EXPECT_GE(stats["catches"].get<int>(), 3) << stats.dump();
-    EXPECT_GE(stats["goldEarned"].get<int>(), 200) << stats.dump();  // the first daily gift
+    // The daily gift (200) and the first full hold sold in port within the run.
+    EXPECT_GE(stats["sales"].get<int>(), 1) << stats.dump();
+    EXPECT_GT(stats["goldEarned"].get<int>(), 200) << stats.dump();
 }
