@@ -41,6 +41,8 @@ void registerFieldMapTemplates();
 void registerGearListTemplates();
 // Windows: buy, not-enough-gold, chest and daily-gift windows.
 void registerBuyWindowTemplates();
+// Windows: pause, options and rating windows, and the debug panel "UI/Cheat/UICheat".
+void registerSystemWindowTemplates();
 // The tutorial steps under "Tutorial/" and the skip window.
 void registerTutorialTemplates();
 

@@ -17,6 +17,7 @@ void registerAll() {
     registerBookWindowTemplates();
     registerGearListTemplates();
     registerBuyWindowTemplates();
+    registerSystemWindowTemplates();
     registerTutorialTemplates();
     registerLoadingTemplates();
     registerPlayHudTemplates();

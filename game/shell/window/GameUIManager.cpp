@@ -27,6 +27,9 @@
 #include "game/windows/catch/UISuccessWindow.h"
 #include "game/windows/chest/UIChestInfoWindow.h"
 #include "game/windows/reserve/UIDailyReserveWindow.h"
+#include "game/windows/system/UIOptionWindow.h"
+#include "game/windows/system/UIPauseWindow.h"
+#include "game/windows/system/UIReviewWindow.h"
 #include "game/windows/shop/UIShopWindow.h"
 #include "game/windows/upgrade/UIBoxMenuWindow.h"
 #include "game/windows/upgrade/UIUpgradeWindow.h"
@@ -121,8 +124,7 @@ void GameUIManager::openOptionWindow(UIGameWindowCreateDataPtr createData) {
     if (!createData) return;
     createData->useBlur = true;
     createData->isMainWindow = true;
-    // UIOptionWindow (system windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::OptionWindow), std::move(createData));
+    tryOpenWindow<UIOptionWindow>(path(eWindow::OptionWindow), std::move(createData));
 }
 
 void GameUIManager::openFishInfoWindow(std::shared_ptr<UIFishInfoWindowCreateData> createData) {
@@ -158,8 +160,8 @@ engine::Ref<UIGameWindow> GameUIManager::openPauseWindow(UIGameWindowCreateDataP
     createData->useBlockTouchToClose = false;
     createData->useFade = false;
     createData->useBlockEscapeKey = true;
-    // UIPauseWindow (buy, chest and pause windows) is not built yet.
-    return tryOpenWindow<UIGameWindow>(path(eWindow::PauseWindow), std::move(createData));
+    engine::Ref<UIPauseWindow> window = tryOpenWindow<UIPauseWindow>(path(eWindow::PauseWindow), std::move(createData));
+    return engine::Ref<UIGameWindow>(window.get());
 }
 
 void GameUIManager::openSellWindow(std::shared_ptr<UISellWindowCreateData> createData) {
@@ -175,8 +177,7 @@ void GameUIManager::openBuyWindow(UIGameWindowCreateDataPtr createData) {
 }
 
 void GameUIManager::openReviewWindow(UIGameWindowCreateDataPtr createData) {
-    // UIReviewWindow (system windows) is not built yet.
-    tryOpenWindow<UIGameWindow>(path(eWindow::ReviewWindow), std::move(createData));
+    tryOpenWindow<UIReviewWindow>(path(eWindow::ReviewWindow), std::move(createData));
 }
 
 void GameUIManager::openDailyReserveWindow(int32_t type) {

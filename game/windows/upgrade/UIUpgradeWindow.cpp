@@ -1,5 +1,7 @@
 #include "game/windows/upgrade/UIUpgradeWindow.h"
 
+#include "game/windows/catch/UIFailedWindow.h"
+
 #include <memory>
 #include <string>
 

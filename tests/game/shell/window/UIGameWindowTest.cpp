@@ -28,8 +28,6 @@ protected:
     }
     static bool isOpen(std::string_view path) { return ui().isOpenedByPath(std::string(path)); }
 
-    testing_support::ScopedTemplate pause{std::string(eWindow::PauseWindow),
-                                          [] { return shell_test::gameWindowTemplate("UIPauseWindow"); }};
 };
 
 TEST_F(UIGameWindowTest, TheBackKeyClosesTheTopWindowUnlessItFadesOrBlocksTheKey) {

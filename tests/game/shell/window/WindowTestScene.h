@@ -86,12 +86,6 @@ protected:
         ui().initialize("RootCanvas");
         // The fish cards take their icons from its atlases.
         engine::instantiate(std::string_view("Manager/ResourceManager"));
-        for (std::string_view path : {tidewake::eWindow::PauseWindow}) {
-            const std::string p(path);
-            const std::string name = engine::Resources::fileName(p);
-            templates.push_back(std::make_unique<testing_support::ScopedTemplate>(
-                p, [name] { return gameWindowTemplate(name); }));
-        }
         tidewake::GameMsgManager::instance()->setObserver([this](const Zelkor::Msg& msg) {
             if (auto* blur = dynamic_cast<const tidewake::MsgSetActiveBlur*>(&msg))
                 posted.push_back(blur->active() ? "blur on" : "blur off");
