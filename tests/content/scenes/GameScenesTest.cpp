@@ -22,6 +22,7 @@
 #include "game/shell/scene/LoadDataLoadSceneData.h"
 #include "game/shell/scene/SceneLoads.h"
 #include "tests/content/scenes/StartUpFixture.h"
+#include "tests/support/Tutorials.h"
 
 namespace content_test {
 namespace {
@@ -101,6 +102,7 @@ protected:
         engine::Preferences::setInt("Prol", 1);
         engine::SceneManager::loadScene(0);
         ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Cartoon) && !isLoading(); }));
+        testing_support::completeTutorials();
         scenes.clear();
     }
 };
