@@ -12,10 +12,8 @@
 #include "game/data/user/User.h"
 #include "game/fishing/map/MapManager.h"
 #include "game/shell/list/UILayoutGroup.h"
-#include "game/shell/names/eScene.h"
+#include "game/shell/messages/PlaySceneTarget.h"
 #include "game/shell/resource/ResourceManager.h"
-#include "game/shell/scene/AquariumScene.h"
-#include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "game/shell/scheduler/eScheduler.h"
 #include "game/shell/tween/TweenHelper.h"
@@ -108,13 +106,16 @@ void UIAquariumFishLayoutGroupItem::refresh() {
 void UIAquariumFishLayoutGroupItem::onUpdate() { updateGauge(); }
 
 void UIAquariumFishLayoutGroupItem::updateGauge() {
+    if (m_scheduleWorkUid <= 0) return;
     const ScheduleWork* work = scheduleWork();
+    engine::Image* gauge = m_imgGauge.get();
     if (!work || work->IsEnd()) {
+        // The timer ran out between two frames: the gauge shows it as empty, not at its last step.
         m_scheduleWorkUid = 0;
+        if (gauge) gauge->setFillAmount(0.0f);
         return;
     }
     const float fill = 1.0f - work->Evaluate();
-    engine::Image* gauge = m_imgGauge.get();
     if (fill <= 0.0f) {
         m_scheduleWorkUid = 0;
         if (gauge) gauge->setFillAmount(0.0f);
@@ -146,10 +147,7 @@ void UIAquariumFishLayoutGroupItem::sell(engine::Ref<UIAquariumFishLayoutGroupIt
         return;
     }
     std::shared_ptr<const FishRow> row = fishRow(slot.fishId);
-    engine::Ref<AquariumScene> scene;
-    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance())
-        scenes->tryGetCurrentScene(eScene::Aquarium, scene);
-    if (scene) {
+    if (engine::Ref<AquariumScene> scene = currentAquariumScene()) {
         if (MapManager* map = scene->mapMgr().get()) map->removeAquariumFish(slot.uid);
     }
     aquarium.removeFish(aquariumId, slotId);

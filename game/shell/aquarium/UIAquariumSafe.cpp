@@ -88,7 +88,8 @@ void UIAquariumSafe::GiftFeed(int32_t aquariumId, engine::Ref<UIAquariumSafe> sa
     aquarium.reviveScheduler(aquariumId);
     // The screen only while the panel that asked is still shown.
     if (!safe) return;
-    engine::Ref<UIAquariumScene> ui = UIAquariumScene::current();
+    // The fish list of the HUD the panel belongs to.
+    engine::Ref<UIAquariumScene> ui = safe->sceneObject().getComponentInParent<UIAquariumScene>();
     UIAquariumSlots* slots = ui ? ui->uiAquariumSlots().get() : nullptr;
     if (UIAquariumFishLayoutGroup* list = slots ? slots->aquariumFishLayoutGroup().get() : nullptr) list->refresh();
     engine::Ref<GamePoolManager> pools = GamePoolManager::instance();

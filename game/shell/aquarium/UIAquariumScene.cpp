@@ -5,9 +5,9 @@
 #include "engine/tween/Ease.h"
 #include "framework/console/Console.h"
 #include "game/data/user/User.h"
+#include "game/shell/messages/PlaySceneTarget.h"
 #include "game/shell/names/eScene.h"
 #include "game/shell/scene/AquariumScene.h"
-#include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/SceneLoads.h"
 #include "game/shell/tutorial/TutorialManager.h"
 #include "game/shell/tween/TweenHelper.h"
@@ -22,9 +22,7 @@ void UIAquariumScene::onAwake() {
 }
 
 engine::Ref<UIAquariumScene> UIAquariumScene::current() {
-    engine::Ref<AquariumScene> scene;
-    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance())
-        scenes->tryGetCurrentScene(eScene::Aquarium, scene);
+    engine::Ref<AquariumScene> scene = currentAquariumScene();
     return scene ? scene->getUI<UIAquariumScene>() : engine::Ref<UIAquariumScene>();
 }
 
@@ -61,10 +59,7 @@ void UIAquariumScene::setActiveMainPanel(bool active, bool isFade) {
 
 void UIAquariumScene::onExit() {
     // Through the scene's own guard: a second tap, or the back key after it, starts no second load.
-    engine::Ref<AquariumScene> scene;
-    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance())
-        scenes->tryGetCurrentScene(eScene::Aquarium, scene);
-    if (scene) {
+    if (engine::Ref<AquariumScene> scene = currentAquariumScene()) {
         scene->loadPlayScene();
         return;
     }

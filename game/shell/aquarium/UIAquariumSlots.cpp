@@ -113,7 +113,11 @@ void UIAquariumSlots::onExpandSlot() {
                 engine::Ref<ADManager> ads = ADManager::Instance();
                 if (!ads) return;
                 ads->SetAction([self, aquariumId, window] {
-                    if (buySlot(aquariumId)) afterPurchase(self, window);
+                    if (buySlot(aquariumId)) {
+                        afterPurchase(self, window);
+                    } else if (UIBuyWindow* buy = window.get()) {
+                        buy->onCloseImmediate();
+                    }
                 });
             };
             break;
