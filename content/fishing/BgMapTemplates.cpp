@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/ContentParts.h"
+#include "content/TemplateRegistration.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -157,7 +158,7 @@ void registerBgMapTemplates() {
     };
     for (const MapBackground& map : maps) {
         const std::string path = "Map/BgMap/" + map.name;
-        if (!engine::Templates::contains(path)) engine::Templates::add(path, [map] { return buildBgMap(map); });
+        addTemplate(path, [map] { return buildBgMap(map); });
     }
 }
 

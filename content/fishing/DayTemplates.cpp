@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ContentParts.h"
+#include "content/TemplateRegistration.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Templates.h"
@@ -114,7 +115,7 @@ void registerDayTemplates() {
     };
     for (const MapDay& map : days) {
         const std::string path = "Map/Day/" + map.name;
-        if (!engine::Templates::contains(path)) engine::Templates::add(path, [map] { return buildDay(map); });
+        addTemplate(path, [map] { return buildDay(map); });
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/ContentParts.h"
+#include "content/TemplateRegistration.h"
 #include "content/fishing/ChestBuilder.h"
 #include "content/fishing/FishBuilder.h"
 #include "content/fishing/FishKinds.h"
@@ -96,10 +97,6 @@ engine::Ref<engine::SceneObject> buildAquariumMap() {
     // The tank as the aquarium camera frames it.
     field->m_fieldArea = engine::Rect(-7.0f, -4.0f, 14.0f, 7.0f);
     return root;
-}
-
-void addTemplate(const std::string& path, engine::TemplateFactory factory) {
-    if (!engine::Templates::contains(path)) engine::Templates::add(path, std::move(factory));
 }
 
 }  // namespace

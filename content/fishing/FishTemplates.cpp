@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentParts.h"
+#include "content/TemplateRegistration.h"
 #include "content/fishing/FishBuilder.h"
 #include "content/fishing/FishKinds.h"
 #include "engine/resources/Templates.h"
@@ -14,8 +15,7 @@ void registerFishTemplates() {
     for (const FishKind& kind : kFishKinds) {
         const std::string name(kind.name);
         const std::string path = "Fish/" + name;
-        if (engine::Templates::contains(path)) continue;
-        engine::Templates::add(path, [name, kind] {
+        addTemplate(path, [name, kind] {
             FishPlacement placement;
             placement.tableId = kind.tableId;
             placement.size = kind.size;

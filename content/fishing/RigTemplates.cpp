@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentParts.h"
+#include "content/TemplateRegistration.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -259,11 +260,11 @@ void registerRigTemplates() {
     registerRigShaders();
     // The sea floor's layer, which stops a sinking hook (the same number wherever it is named).
     engine::LayerMask::setLayerName(kGroundLayer, "3DGroundObject");
-    for (const CrewLook& look : kCrews) engine::Templates::add(look.path, [look] { return buildCrew(look); });
-    for (const BoatLook& look : kBoats) engine::Templates::add(look.path, [look] { return buildBoat(look); });
-    engine::Templates::add(kRigPath, buildRig);
-    engine::Templates::add(kFishingPath, buildFishing);
-    engine::Templates::add(kPlayCameraPath, buildPlayCamera);
+    for (const CrewLook& look : kCrews) addTemplate(look.path, [look] { return buildCrew(look); });
+    for (const BoatLook& look : kBoats) addTemplate(look.path, [look] { return buildBoat(look); });
+    addTemplate(kRigPath, buildRig);
+    addTemplate(kFishingPath, buildFishing);
+    addTemplate(kPlayCameraPath, buildPlayCamera);
 }
 
 }  // namespace tidewake::content

@@ -8,10 +8,6 @@
 
 namespace tidewake::content {
 
-void addTemplate(const std::string& path, engine::TemplateFactory factory) {
-    if (!engine::Templates::contains(path)) engine::Templates::add(path, std::move(factory));
-}
-
 engine::Ref<engine::SceneObject> makeRect(const std::string& name, engine::Ref<engine::SceneObject> parent,
                                           engine::Vector2 size) {
     engine::Ref<engine::SceneObject> object =

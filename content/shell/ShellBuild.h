@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/TemplateRegistration.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/math/Color.h"
@@ -13,9 +14,6 @@
 #include "engine/ui/Text.h"
 
 namespace tidewake::content {
-
-// Registers a template unless its path already is (registration may run twice).
-void addTemplate(const std::string& path, engine::TemplateFactory factory);
 
 // A UI object of that size under parent (a root without one), centred.
 engine::Ref<engine::SceneObject> makeRect(const std::string& name, engine::Ref<engine::SceneObject> parent,

@@ -228,7 +228,10 @@ std::optional<std::string> Resources::readFile(std::string_view path, std::strin
         Log::error("Unsafe resource path '" + std::string(path) + "'");
         return std::nullopt;
     }
-    fs::path file = fs::path(root()) / fs::path(std::string(path) + std::string(suffix));
+    return readFileAt(fs::path(root()) / fs::path(std::string(path) + std::string(suffix)));
+}
+
+std::optional<std::string> Resources::readFileAt(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return std::nullopt;
     return readWholeFile(file);

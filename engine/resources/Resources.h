@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -86,6 +87,9 @@ public:
     // For loaders: the bytes of "<root>/<path><suffix>" ("Settings/A", ".json"); nothing when
     // missing or the path is unsafe (logged).
     static std::optional<std::string> readFile(std::string_view path, std::string_view suffix);
+    // The bytes of a file outside the resource folder (a folder of a caller's own), read whole
+    // the same way; nothing when it is missing or not a regular file, a failed read logged.
+    static std::optional<std::string> readFileAt(const std::filesystem::path& file);
     // The parsed JSON of that file; nothing when missing, or malformed (logged with the file).
     static std::optional<Json> readJson(std::string_view path, std::string_view suffix);
     // The last part of a path ("UI/Window/UIShopWindow" gives "UIShopWindow").

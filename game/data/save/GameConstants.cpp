@@ -1,23 +1,17 @@
 #include "game/data/save/GameConstants.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
-#include <system_error>
 #include <utility>
 
 #include "engine/resources/Resources.h"
 #include "framework/console/Console.h"
+#include "framework/crypto/AESLines.h"
 
 namespace tidewake {
 
 namespace {
 
-struct CryptoPair {
-    std::string key;
-    std::string iv;
-};
+using CryptoPair = Zelkor::AESLines::Keys;
 
 struct State {
     std::optional<std::filesystem::path> root;
@@ -39,11 +33,7 @@ std::optional<std::string> readSettingsText(const std::filesystem::path& file) {
         return engine::Resources::readFile((path.parent_path() / path.stem()).generic_string(),
                                            path.extension().string());
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return engine::Resources::readFileAt(file);
 }
 
 // The one place that reads the settings file; every failure is logged and gives empty texts,
@@ -54,15 +44,12 @@ CryptoPair readCryptoSettings(const std::filesystem::path& file) {
         Zelkor::Console::error("Failed readCryptoSettings(), {0} is not found", file.string());
         return {};
     }
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    const auto key = json.is_object() ? json.find("key") : json.end();
-    const auto iv = json.is_object() ? json.find("iv") : json.end();
-    if (json.is_discarded() || !json.is_object() || key == json.end() || iv == json.end() ||
-        !key->is_string() || !iv->is_string()) {
+    std::optional<CryptoPair> keys = Zelkor::AESLines::readKeys(*text);
+    if (!keys) {
         Zelkor::Console::error("Failed readCryptoSettings(), {0} has no key and iv texts", file.string());
         return {};
     }
-    return {key->get<std::string>(), iv->get<std::string>()};
+    return std::move(*keys);
 }
 
 const CryptoPair& crypto() {

@@ -4,7 +4,7 @@
 
 #include "game/data/user/User.h"
 
-#include "game/shell/services/NotificationHelper.h"
+#include "game/shell/scene/NotificationHelper.h"
 
 namespace tidewake {
 

@@ -15,7 +15,7 @@
 #include "game/shell/names/eScene.h"
 #include "game/shell/names/eTag.h"
 #include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/services/NotificationHelper.h"
+#include "game/shell/scene/NotificationHelper.h"
 #include "game/shell/social/GameSocialManager.h"
 #include "game/shell/window/GameUIManager.h"
 

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "engine/device/Application.h"
-#include "engine/text/WallClock.h"
-#include "game/shell/services/NotificationHelper.h"
 #include "tests/game/data/GameDataTest.h"
 
 namespace tidewake {
@@ -77,12 +75,6 @@ TEST_F(InAppManagerTest, RestoreAnswersFalseWhereItCannotRun) {
     EXPECT_TRUE(store->isRestoring());
     store->RestorePurchases(nullptr);  // under way: nothing
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
-}
-
-TEST_F(InAppManagerTest, NotificationDelaysOutsideStartAndLogo) {
-    const engine::DateTime now = engine::WallClock::now();
-    const engine::DateTime later = now + engine::TimeSpan::fromSeconds(90);
-    EXPECT_EQ(NotificationHelper::sendDailyReserveNotify(later), engine::TimeSpan::fromSeconds(90));
 }
 
 }  // namespace

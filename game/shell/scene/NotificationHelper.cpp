@@ -1,4 +1,4 @@
-#include "game/shell/services/NotificationHelper.h"
+#include "game/shell/scene/NotificationHelper.h"
 
 #include "engine/text/WallClock.h"
 #include "game/shell/names/eScene.h"

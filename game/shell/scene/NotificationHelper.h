@@ -1,6 +1,7 @@
 #pragma once
 // Local reminders when the application is paused. There is no notification service: the delays
-// are computed and nothing is scheduled; cancelling does nothing.
+// are computed and nothing is scheduled; cancelling does nothing. It stands with the scenes: it
+// asks the scene manager for the current scene, and only the scenes call it.
 
 #include <optional>
 
