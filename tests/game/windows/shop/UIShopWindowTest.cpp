@@ -5,6 +5,7 @@
 #include "engine/device/Application.h"
 #include "game/shell/services/InAppManager.h"
 #include "game/shell/tab/UIWindowTabItem.h"
+#include "game/shell/tutorial/TutorialManager.h"
 #include "game/shell/window/UIGoldToastWindow.h"
 #include "game/windows/shop/UIShopAdsLayoutGroupItem.h"
 #include "game/windows/shop/UIShopInAppLayoutGroupItem.h"
@@ -44,9 +45,10 @@ TEST_F(UIShopWindowTest, CardsOfTheActiveRowsWithTheirKindsAndRangeTexts) {
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->m_tab->selectTabItemId(), 3);
     ASSERT_EQ(shop->uiShopLayoutGroup()->itemCount(), 7);
-    // Row 1: free gold 700..1499 (the blanks around the range stay).
+    // Row 1: free gold, the reward of the not-enough-gold window's video too, 700 to 1,500 with
+    // 1,500 excluded as the card grants it (the blanks around the range stay).
     ASSERT_TRUE(card<UIShopAdsLayoutGroupItem>(shop, 1));
-    EXPECT_EQ(card(shop, 1)->m_textDesc->text(), "Watch a video for 700 ~ 1,499 gold!");
+    EXPECT_EQ(card(shop, 1)->m_textDesc->text(), "Watch a video for 700 ~ 1,500 gold!");
     EXPECT_EQ(card(shop, 1)->m_textTitle->text(), "Free Gold");
     // Row 2: 5,000 .. 5,000 is one amount; a store card.
     ASSERT_TRUE(card<UIShopInAppLayoutGroupItem>(shop, 2));
@@ -64,6 +66,21 @@ TEST_F(UIShopWindowTest, TheOpenersTab) {
     ui().openShopWindow(std::make_shared<UIGameWindowCreateData>());  // a plain record: tab 0
     frames(40);
     EXPECT_EQ(window<UIShopWindow>(eWindow::ShopWindow)->m_tab->selectTabItemId(), 0);
+}
+
+TEST_F(UIShopWindowTest, EveryOpeningOffersTheOptionItemTutorialUntilItIsCleared) {
+    TutorialManager& tutorials = TutorialManager::instance();
+    for (eShopTab tab : {eShopTab::OptionItem, eShopTab::Special}) {
+        engine::Ref<UIShopWindow> shop = open(tab);
+        ASSERT_TRUE(tutorials.isRunning());
+        EXPECT_EQ(tutorials.current()->tableId(), 500);
+        tutorials.Dispose();
+        shop->onClose();
+        settle();
+    }
+    user().userTutorial().complete(500);
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(tutorials.isRunning());
 }
 
 TEST_F(UIShopWindowTest, NoAdsHidesNoAdsGoodsPackagesWithNoAdsAndAdvertisedGoods) {
