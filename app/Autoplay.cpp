@@ -1,7 +1,6 @@
 #include "app/Autoplay.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/ScreenReader.h"
@@ -18,6 +17,8 @@ constexpr float kMinPower = 0.35f;
 constexpr float kMaxPower = 0.95f;
 // A reel is held at most this long before the finger is lifted and the screen read again.
 constexpr int64_t kMaxReelFrames = 60 * 30;
+// One close in this many is done with the device's back key instead of the close button.
+constexpr int kBackKeyOneIn = 3;
 
 }  // namespace
 
@@ -25,11 +26,10 @@ Autoplay::Autoplay(engine::ScriptedInput& input, uint32_t seed, Note note)
     : m_touch(input), m_random(seed), m_note(std::move(note)) {}
 
 const std::vector<std::string>& Autoplay::windowButtons() {
-    // Claims and confirmations first; a window with nothing to claim is closed. Video buttons
-    // are never pressed: this player watches no videos.
+    // Claims and confirmations; a window with nothing to claim is closed by closeWindow(). Video
+    // buttons are never pressed: this player watches no videos.
     static const std::vector<std::string> names = {
-        "Accept",  "Skip", "BtnSkip",     "BtnAcquire", "BtnGetReward", "BtnGet", "BtnComplete", "BtnSell",
-        "BtnYes",  "BtnOk",       "BtnClose", "BtnReserve",
+        "Accept", "Skip", "BtnAcquire", "BtnGetReward", "BtnGet", "BtnSell", "BtnYes", "BtnOk", "BtnReserve",
     };
     return names;
 }
@@ -37,21 +37,12 @@ const std::vector<std::string>& Autoplay::windowButtons() {
 bool Autoplay::answerCatch() {
     // The caught fish: mostly kept for sale, now and then used as bait or sent to the aquarium.
     if (!ScreenReader::findHittable("BtnCarry") && !ScreenReader::findHittable("BtnUseBait")) return false;
+    m_sailing.fishLanded();
     const int roll = std::uniform_int_distribution<int>(0, 99)(m_random);
     std::vector<std::string> order = {"BtnCarry", "BtnUseBait", "BtnSendAquarium"};
     if (roll >= 90) order = {"BtnSendAquarium", "BtnCarry", "BtnUseBait"};
     else if (roll >= 75) order = {"BtnUseBait", "BtnCarry", "BtnSendAquarium"};
     return tapFirst(order);
-}
-
-bool Autoplay::sellWhenFull() {
-    // The hold's counter reads "n/m"; a full hold is sold from the hold window.
-    engine::Ref<engine::SceneObject> counter = ScreenReader::findShown("CarryText");
-    if (!counter) return false;
-    int count = 0, capacity = 0;
-    if (std::sscanf(ScreenReader::textUnder(*counter).c_str(), "%d/%d", &count, &capacity) != 2) return false;
-    if (capacity <= 0 || count < capacity) return false;
-    return tapFirst({"CarryButton"});
 }
 
 bool Autoplay::tapFirst(const std::vector<std::string>& names) {
@@ -60,15 +51,44 @@ bool Autoplay::tapFirst(const std::vector<std::string>& names) {
         // sell button): a person moves on to the next one.
         if (name == m_lastTap && m_repeats >= 2) continue;
         engine::Ref<engine::SceneObject> object = ScreenReader::findHittable(name);
-        if (!object || !m_touch.tap(*object)) continue;
-        m_repeats = name == m_lastTap ? m_repeats + 1 : 1;
-        m_lastTap = name;
-        if (m_note) m_note("tap " + name);
-        m_waitUntil = m_frame + kReactionFrames;
-        return true;
+        if (object && tapObject(*object, name)) return true;
     }
     return false;
 }
+
+bool Autoplay::tapObject(const engine::SceneObject& object, const std::string& label) {
+    if (!m_touch.tap(object)) return false;
+    m_repeats = label == m_lastTap ? m_repeats + 1 : 1;
+    m_lastTap = label;
+    note("tap " + label);
+    m_waitUntil = m_frame + kReactionFrames;
+    return true;
+}
+
+bool Autoplay::holdAt(engine::Vector2 point, int64_t frames, const std::string& label) {
+    m_touch.holdAt(point);
+    m_hold = Hold::Timed;
+    m_holdEnd = m_frame + std::max<int64_t>(1, frames);
+    m_lastTap.clear();
+    note(label);
+    return true;
+}
+
+bool Autoplay::closeWindow() {
+    engine::Ref<engine::SceneObject> close = ScreenReader::findHittable("BtnClose");
+    if (!close) return false;
+    if (std::uniform_int_distribution<int>(1, kBackKeyOneIn)(m_random) == 1) {
+        m_touch.back();
+        m_lastTap = "back";
+        m_backAt = m_frame;
+        note("back key");
+        m_waitUntil = m_frame + kReactionFrames;
+        return true;
+    }
+    return tapObject(*close, "BtnClose");
+}
+
+void Autoplay::pause(int64_t frames) { m_waitUntil = std::max(m_waitUntil, m_frame + frames); }
 
 bool Autoplay::fish() {
     engine::Ref<engine::SceneObject> button = ScreenReader::findHittable("UIPlayFishingButton");
@@ -87,16 +107,17 @@ bool Autoplay::fish() {
         if (!m_touch.hold(*button)) return false;
         m_hold = Hold::Reel;
         m_holdEnd = m_frame + kMaxReelFrames;
-        if (m_note) m_note("reel");
+        note("reel");
         return true;
     }
     if (casting) {
         std::uniform_real_distribution<float> power(kMinPower, kMaxPower);
         const float chosen = power(m_random);
         if (!m_touch.hold(*button)) return false;
-        m_hold = Hold::Cast;
+        m_hold = Hold::Timed;
         m_holdEnd = m_frame + std::max<int64_t>(1, std::lround(chosen / kPowerPerSecond * 60.0f));
-        if (m_note) m_note("cast with power " + std::to_string(std::lround(chosen * 100)) + "%");
+        m_sailing.castMade();
+        note("cast with power " + std::to_string(std::lround(chosen * 100)) + "%");
         return true;
     }
     return false;
@@ -104,7 +125,7 @@ bool Autoplay::fish() {
 
 void Autoplay::beforeFrame(int64_t frame) {
     m_frame = frame;
-    if (m_hold == Hold::Cast) {
+    if (m_hold == Hold::Timed) {
         if (frame < m_holdEnd) return;
         m_touch.lift();
         m_hold = Hold::None;
@@ -123,14 +144,25 @@ void Autoplay::beforeFrame(int64_t frame) {
     if (frame < m_waitUntil) return;
     // Reading the whole screen every frame is not needed: a person glances a few times a second.
     if (frame % 6 != 0) return;
-    if (frame % 1200 == 0 && m_note && std::getenv("TIDEWAKE_AUTOPLAY_DEBUG")) {
+    if (frame % 1200 == 0 && std::getenv("TIDEWAKE_AUTOPLAY_DEBUG")) {
         std::string all;
         for (auto& n : ScreenReader::hittableButtons()) all += n + " ";
-        m_note("screen buttons: " + all);
+        note("screen buttons: " + all);
     }
     if (answerCatch()) return;
-    if (tapFirst(windowButtons())) return;
-    if (sellWhenFull()) return;
+    // A back key that found no window to close asks whether to quit: this player goes on.
+    if (m_frame - m_backAt < kReactionFrames * 9 && tapFirst({"BtnNo"})) return;
+    // Windows first, each by the behaviour that opened it, then the common claims and closes.
+    if (m_quests.answerWindow(*this) || m_shopping.answerWindow(*this) || m_chests.answerWindow(*this)) return;
+    if (tapFirst(windowButtons()) || closeWindow()) return;
+    // On deck with nothing open: errands before the next cast.
+    if (!AutoplaySailing::idleOnDeck()) {
+        fish();
+        return;
+    }
+    if (m_sailing.sellWhenFull(*this) || m_quests.openBook(*this) || m_chests.openChest(*this) ||
+        m_shopping.goShopping(*this) || m_sailing.sailOut(*this))
+        return;
     fish();
 }
 

@@ -5,14 +5,21 @@
 //
 // What it does, in order of what it sees: accepts the agreement, skips the opening cartoon,
 // answers windows with the button a player would press (claim, keep, sell, confirm, close),
-// casts with the fishing button held for a chosen power and reels by holding it while its
-// reeling face shows.
+// shops, claims quests and chests, sails between the port and the fishing grounds, casts with
+// the fishing button held for a chosen power and reels by holding it while its reeling face
+// shows. Each of those behaviours lives in its own class (app/Autoplay<Thing>) and acts through
+// the small set of gestures below.
 
 #include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "app/AutoplayChests.h"
+#include "app/AutoplayQuests.h"
+#include "app/AutoplaySailing.h"
+#include "app/AutoplayShopping.h"
 #include "app/TouchInjector.h"
 
 namespace tidewake {
@@ -30,12 +37,28 @@ public:
     // The button names answered in windows, most wanted first.
     static const std::vector<std::string>& windowButtons();
 
-private:
-    enum class Hold { None, Cast, Reel };
+    // Gestures for the behaviours. Each returns true when it touched the screen.
+    // Taps the first of these buttons that a press would reach (a button tapped twice in a row
+    // without going away is passed over).
     bool tapFirst(const std::vector<std::string>& names);
+    // Taps this object; label names it in the log.
+    bool tapObject(const engine::SceneObject& object, const std::string& label);
+    // Holds the finger at a screen point for this many frames, then lifts it.
+    bool holdAt(engine::Vector2 point, int64_t frames, const std::string& label);
+    // Closes the top window as a person does: mostly its close button, now and then the back key.
+    bool closeWindow();
+    // Waits this many frames before the next look at the screen.
+    void pause(int64_t frames);
+    int64_t frame() const { return m_frame; }
+    std::mt19937& random() { return m_random; }
+    void note(const std::string& text) const {
+        if (m_note) m_note(text);
+    }
+
+private:
+    enum class Hold { None, Timed, Reel };
     bool fish();
     bool answerCatch();
-    bool sellWhenFull();
 
     TouchInjector m_touch;
     std::mt19937 m_random;
@@ -47,6 +70,11 @@ private:
     std::string m_lastTap;  // the last button tapped and how often in a row
     int m_repeats = 0;
     int64_t m_biteWaitUntil = -1;  // while the bait waits in the water; -1 otherwise
+    int64_t m_backAt = -1000000;   // the frame of the last back key
+    AutoplaySailing m_sailing;
+    AutoplayShopping m_shopping;
+    AutoplayQuests m_quests;
+    AutoplayChests m_chests;
 };
 
 }  // namespace tidewake

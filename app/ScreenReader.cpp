@@ -1,5 +1,7 @@
 #include "app/ScreenReader.h"
 
+#include <cstdint>
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -18,8 +20,12 @@ std::optional<engine::Vector2> ScreenReader::centerOf(const engine::SceneObject&
 bool ScreenReader::isHittable(const engine::SceneObject& object) {
     if (!object.activeInHierarchy()) return false;
     const std::optional<engine::Vector2> at = centerOf(object);
-    if (!at) return false;
-    const auto hits = engine::GraphicRaycaster::raycastAll(*at);
+    return at && isHitAt(*at, object);
+}
+
+bool ScreenReader::isHitAt(engine::Vector2 point, const engine::SceneObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    const auto hits = engine::GraphicRaycaster::raycastAll(point);
     if (hits.empty() || !hits.front().object) return false;
     return hits.front().object->transform().isChildOf(object.transform());
 }
@@ -37,6 +43,29 @@ engine::Ref<engine::SceneObject> ScreenReader::findShown(std::string_view name) 
     for (const engine::Ref<engine::RectTransform>& rt : engine::World::findObjectsOfType<engine::RectTransform>())
         if (rt && rt->sceneObject().name() == name) return engine::Ref<engine::SceneObject>(&rt->sceneObject());
     return {};
+}
+
+std::vector<engine::Ref<engine::SceneObject>> ScreenReader::shownUnder(const engine::SceneObject& root,
+                                                                      std::string_view name) {
+    std::vector<engine::Ref<engine::SceneObject>> found;
+    if (!root.activeInHierarchy()) return found;
+    if (root.name() == name) found.emplace_back(const_cast<engine::SceneObject*>(&root));
+    for (const engine::SceneObject* child : root.children()) {
+        if (!child) continue;
+        auto below = shownUnder(*child, name);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+int64_t ScreenReader::numberIn(std::string_view text) {
+    int64_t value = -1;
+    for (char c : text) {
+        if (c < '0' || c > '9') continue;
+        if (value > (INT64_MAX - 9) / 10) return -1;
+        value = (value < 0 ? 0 : value * 10) + (c - '0');
+    }
+    return value;
 }
 
 bool ScreenReader::isShown(std::string_view name) { return static_cast<bool>(findShown(name)); }

@@ -19,10 +19,16 @@ public:
     static std::optional<engine::Vector2> centerOf(const engine::SceneObject& object);
     // True when the front-most hit at the object's centre is the object or lies under it.
     static bool isHittable(const engine::SceneObject& object);
+    // True when the front-most hit at a screen point is the object or lies under it.
+    static bool isHitAt(engine::Vector2 point, const engine::SceneObject& object);
     // The first shown object with that name that a press would reach; empty when none.
     static engine::Ref<engine::SceneObject> findHittable(std::string_view name);
     // The first shown object with that name, hittable or not; empty when none.
     static engine::Ref<engine::SceneObject> findShown(std::string_view name);
+    // Every shown object with that name under root (root included), in hierarchy order.
+    static std::vector<engine::Ref<engine::SceneObject>> shownUnder(const engine::SceneObject& root, std::string_view name);
+    // A number as a text shows it ("1,200", "Lv 3"): its digits read in order; -1 without digits.
+    static int64_t numberIn(std::string_view text);
     // True when an object with that name is shown (active in the hierarchy).
     static bool isShown(std::string_view name);
     // Names of every interactable button a press would reach now, in scene order.

@@ -15,10 +15,14 @@ bool TouchInjector::tap(const engine::SceneObject& object) {
 bool TouchInjector::hold(const engine::SceneObject& object) {
     const std::optional<engine::Vector2> at = ScreenReader::centerOf(object);
     if (!at) return false;
-    lift();
-    m_input->pointerDown(*at);
-    m_held = at;
+    holdAt(*at);
     return true;
+}
+
+void TouchInjector::holdAt(engine::Vector2 point) {
+    lift();
+    m_input->pointerDown(point);
+    m_held = point;
 }
 
 void TouchInjector::moveTo(engine::Vector2 point) {

@@ -19,6 +19,8 @@ public:
     bool tap(const engine::SceneObject& object);
     // Puts the finger down at the object's centre and keeps it there; false without a rectangle.
     bool hold(const engine::SceneObject& object);
+    // Puts the finger down at a screen point and keeps it there.
+    void holdAt(engine::Vector2 point);
     // Moves the held finger to a screen point.
     void moveTo(engine::Vector2 point);
     // Lifts a held finger where it is; nothing when none is down.

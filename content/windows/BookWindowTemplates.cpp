@@ -16,6 +16,7 @@
 #include "game/windows/book/UIQuestLayoutGroup.h"
 #include "game/windows/book/UIQuestLayoutGroupItem.h"
 #include "game/windows/book/eBookTab.h"
+#include "game/windows/carry/UIFishLayoutGroup.h"
 
 namespace tidewake::content {
 
@@ -23,7 +24,7 @@ namespace {
 
 const std::string kQuestCardPath = "UI/Window/UIBookWindow/UIQuestLayoutGroupItem";
 const std::string kMapCardPath = "UI/Window/UIBookWindow/UIMapLayoutGroupItem";
-constexpr engine::Vector2 kQuestCardSize{600.0f, 360.0f};
+constexpr engine::Vector2 kQuestCardSize{600.0f, 420.0f};
 constexpr engine::Vector2 kMapCardSize{600.0f, 180.0f};
 constexpr int32_t kTextClaim = 2257;
 constexpr int32_t kTextSkip = 2258;
@@ -50,25 +51,27 @@ engine::Ref<engine::Button> makeVideoButton(const std::string& name, Obj parent,
 engine::Ref<engine::SceneObject> makeQuestCard() {
     Obj root = makeRect("UIQuestLayoutGroupItem", {}, kQuestCardSize);
     addImage(root, "ui_slot_bg");
-    engine::Ref<engine::Text> name = placeText("QuestName", root, {-60.0f, 140.0f}, {440.0f, 44.0f}, 30);
-    engine::Ref<engine::Text> desc = placeText("Desc", root, {-60.0f, 90.0f}, {440.0f, 50.0f}, 22);
-    addImage(placeRect("IconGold", root, {200.0f, 140.0f}, {40.0f, 40.0f}), "ui_icon_gold")->setRaycastTarget(false);
-    engine::Ref<engine::Text> reward = placeText("Reward", root, {250.0f, 140.0f}, {90.0f, 40.0f}, 26);
-    // The row of target fish cards sits here (0, -10) once the fish cards exist.
-    placeRect("FishList", root, {0.0f, -10.0f}, {560.0f, 140.0f});
+    engine::Ref<engine::Text> name = placeText("QuestName", root, {-60.0f, 165.0f}, {440.0f, 44.0f}, 30);
+    engine::Ref<engine::Text> desc = placeText("Desc", root, {-60.0f, 118.0f}, {440.0f, 50.0f}, 22);
+    addImage(placeRect("IconGold", root, {200.0f, 165.0f}, {40.0f, 40.0f}), "ui_icon_gold")->setRaycastTarget(false);
+    engine::Ref<engine::Text> reward = placeText("Reward", root, {250.0f, 165.0f}, {90.0f, 40.0f}, 26);
+    // The quest's three target fish in one row.
+    engine::Ref<UIFishLayoutGroup> fish = makeFishList<UIFishLayoutGroup>(
+        "FishList", root, {0.0f, -8.0f}, {3.0f * kFishCardWidth + 32.0f, kFishCardHeight}, 3);
     Obj skipMark;
     Obj completeMark;
     engine::Ref<engine::RectTransform> skipLabel;
     engine::Ref<engine::RectTransform> completeLabel;
-    engine::Ref<engine::Button> skip = makeVideoButton("BtnSkip", root, {0.0f, -130.0f}, kTextSkip, skipMark, skipLabel);
+    engine::Ref<engine::Button> skip = makeVideoButton("BtnSkip", root, {0.0f, -155.0f}, kTextSkip, skipMark, skipLabel);
     engine::Ref<engine::Button> complete =
-        makeVideoButton("BtnComplete", root, {0.0f, -130.0f}, kTextComplete, completeMark, completeLabel);
+        makeVideoButton("BtnComplete", root, {0.0f, -155.0f}, kTextComplete, completeMark, completeLabel);
     engine::Ref<engine::Button> getReward =
-        placeButton("BtnGetReward", root, {0.0f, -130.0f}, {200.0f, 76.0f}, "ui_button_yellow", kTextClaim);
+        placeButton("BtnGetReward", root, {0.0f, -155.0f}, {200.0f, 76.0f}, "ui_button_yellow", kTextClaim);
     UIQuestLayoutGroupItem& card = *root->addComponent<UIQuestLayoutGroupItem>();
     card.m_textReward = reward;
     card.m_textQuestName = name;
     card.m_textDesc = desc;
+    card.m_uiFishLayoutGroup = fish;
     card.m_btnSkip = skip;
     card.m_btnGetReward = getReward;
     card.m_btnComplete = complete;
@@ -110,7 +113,10 @@ engine::Ref<engine::SceneObject> makeMapCard() {
     Obj curPanel = makeTextPanel("CurPanel", root, {120.0f, -40.0f}, {200.0f, 72.0f}, kTextHere);
     Obj comingSoon = makeTextPanel("CommingSoonText", root, {60.0f, 0.0f}, {320.0f, 60.0f}, kTextComingSoon);
     engine::Ref<engine::Text> condition;
-    Obj conditionPanel = makeTextPanel("OpenConditionPanel", root, {60.0f, -30.0f}, {320.0f, 80.0f}, 0, &condition);
+    Obj conditionPanel = makeTextPanel("OpenConditionPanel", root, {30.0f, -30.0f}, {260.0f, 80.0f}, 0, &condition);
+    // The opening fish beside the condition, shown with it.
+    engine::Ref<UIFishLayoutGroupItem> openingFish = placeFishCard(conditionPanel, {200.0f, 20.0f});
+    if (openingFish) openingFish->transform().setLocalScale({0.6f, 0.6f, 1.0f});
     for (const Obj& panel : {pricePanel, movePanel, curPanel, comingSoon, conditionPanel}) panel->setActive(false);
     UIMapLayoutGroupItem& card = *root->addComponent<UIMapLayoutGroupItem>();
     card.m_imgMapIcon = icon;
@@ -124,6 +130,7 @@ engine::Ref<engine::SceneObject> makeMapCard() {
     card.m_objCommingSoonText = comingSoon;
     card.m_objOpenConditionPanel = conditionPanel;
     card.m_textOpenCondition = condition;
+    card.m_uiFishLayoutGroupItem = openingFish;
     engine::Ref<UIMapLayoutGroupItem> self(&card);
     tap->onClick().addAuthoredListener([self] { if (self) self->onClick(); });
     return root;

@@ -2,19 +2,14 @@
 
 #include "game/data/user/User.h"
 #include "game/shell/hud/UIPlayScene.h"
-#include "game/shell/names/eScene.h"
-#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/messages/PlaySceneTarget.h"
 #include "game/shell/scene/PlayScene.h"
 
 namespace tidewake {
 
 bool HudState::isCarryTutorialDone() { return User::instance().userTutorial().isCompleted(kTutorialCarry); }
 
-engine::Ref<PlayScene> HudState::playScene() {
-    engine::Ref<PlayScene> play;
-    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance()) scenes->tryGetCurrentScene(eScene::Play, play);
-    return play;
-}
+engine::Ref<PlayScene> HudState::playScene() { return currentPlayScene(); }
 
 engine::Ref<UIPlayScene> HudState::playUI() {
     engine::Ref<PlayScene> play = playScene();

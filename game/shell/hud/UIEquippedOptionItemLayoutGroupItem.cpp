@@ -7,7 +7,7 @@
 #include "game/data/tables/OptionItemTable.h"
 #include "game/shell/resource/ResourceManager.h"
 #include "game/shell/window/GameUIManager.h"
-#include "game/shell/window/UIGameWindowCreateData.h"
+#include "game/windows/upgrade/UIBoxMenuWindow.h"
 
 namespace tidewake {
 
@@ -45,9 +45,8 @@ void UIEquippedOptionItemLayoutGroupItem::refreshData(int32_t tableId) {
 }
 
 void UIEquippedOptionItemLayoutGroupItem::onClick() {
-    // The box menu's own record comes with its window.
     if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
-        windows->openBoxMenuWindow(std::make_shared<UIGameWindowCreateData>());
+        windows->openBoxMenuWindow(std::make_shared<UIBoxMenuWindowCreateData>());
 }
 
 }  // namespace tidewake

@@ -15,6 +15,10 @@
 #include "game/data/text/StringHelper.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/shell/window/UIGameWindowCreateData.h"
+#include "game/windows/book/UIBookWindow.h"
+#include "game/windows/shop/UIShopWindow.h"
+#include "game/windows/shop/eShopTab.h"
+#include "game/windows/upgrade/UIBoxMenuWindow.h"
 
 namespace tidewake {
 
@@ -28,11 +32,9 @@ void showLevel(const engine::Ref<engine::Text>& label, const Chain& chain) {
     text->setText(chain.isMaxLevel() ? StringHelper::get(kTextMax) : engine::format("Lv {0}", chain.level()));
 }
 
-void openWindow(void (GameUIManager::*opener)(UIGameWindowCreateDataPtr), bool withAd) {
-    if (withAd) ADManager::ShowYS();
-    // The windows' own records come with their windows; the base record opens them meanwhile.
-    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
-        (windows.get()->*opener)(std::make_shared<UIGameWindowCreateData>());
+void openWindow(void (GameUIManager::*opener)(UIGameWindowCreateDataPtr), UIGameWindowCreateDataPtr createData) {
+    ADManager::ShowYS();
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) (windows.get()->*opener)(std::move(createData));
 }
 }  // namespace
 
@@ -127,10 +129,20 @@ void UIPlayBottom::refreshAquariumMarker() {
     if (ends) HudState::show(m_aquariumMarker, ends->GetScheduleWorkCount() == 0);
 }
 
-void UIPlayBottom::onOpenBookWindow() { openWindow(&GameUIManager::openBookWindow, true); }
-void UIPlayBottom::onOpenCarryWindow() { openWindow(&GameUIManager::openCarryWindow, true); }
-void UIPlayBottom::onOpenBoxMenuWindow() { openWindow(&GameUIManager::openBoxMenuWindow, true); }
-void UIPlayBottom::onOpenShopWindow() { openWindow(&GameUIManager::openShopWindow, true); }
+void UIPlayBottom::onOpenBookWindow() {
+    openWindow(&GameUIManager::openBookWindow, std::make_shared<UIBookWindowCreateData>());
+}
+void UIPlayBottom::onOpenCarryWindow() {
+    openWindow(&GameUIManager::openCarryWindow, std::make_shared<UIGameWindowCreateData>());
+}
+void UIPlayBottom::onOpenBoxMenuWindow() {
+    openWindow(&GameUIManager::openBoxMenuWindow, std::make_shared<UIBoxMenuWindowCreateData>());
+}
+void UIPlayBottom::onOpenShopWindow() {
+    auto data = std::make_shared<UIShopWindowCreateData>();
+    data->tabId = static_cast<int32_t>(eShopTab::OptionItem);
+    openWindow(&GameUIManager::openShopWindow, data);
+}
 void UIPlayBottom::onOpenAquarium() { GameMsgManager::post<MsgLoadScenePlayToAquarium>(); }
 
 }  // namespace tidewake

@@ -14,7 +14,7 @@
 #include "game/shell/hud/HudState.h"
 #include "game/shell/scene/PlayScene.h"
 #include "game/shell/window/GameUIManager.h"
-#include "game/shell/window/UIGameWindowCreateData.h"
+#include "game/windows/book/UIBookWindow.h"
 
 namespace tidewake {
 
@@ -49,9 +49,8 @@ void UIQuestMiniLayoutGroupItem::onClick() {
     engine::Ref<PlayScene> play = HudState::playScene();
     FishingManager* fishing = play ? play->fishingMgr().get() : nullptr;
     if (!fishing || fishing->getCurStateCase() != static_cast<int32_t>(FishingStateMachine::eCase::Idle)) return;
-    // The book's own record (its default tab) comes with the book window.
     if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
-        windows->openBookWindow(std::make_shared<UIGameWindowCreateData>());
+        windows->openBookWindow(std::make_shared<UIBookWindowCreateData>());
 }
 
 std::string UIQuestMiniLayoutGroupItem::shortName(const std::string& name) {

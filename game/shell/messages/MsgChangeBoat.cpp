@@ -1,20 +1,13 @@
 #include "game/shell/messages/MsgChangeBoat.h"
 
 #include "game/data/user/User.h"
-#include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/rig/Player.h"
-#include "game/shell/names/eScene.h"
-#include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/shell/messages/PlaySceneTarget.h"
 
 namespace tidewake {
 
 MsgChangeBoat::MsgChangeBoat() : Msg(0, 0.0f) {
-    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
-    engine::Ref<PlayScene> play;
-    if (!scenes || !scenes->tryGetCurrentScene(eScene::Play, play)) return;
-    FishingManager* fishing = play->fishingMgr().get();
-    Player* rig = fishing ? fishing->player().get() : nullptr;
+    Player* rig = currentPlayer();
     if (Boat* boat = rig ? rig->boat().get() : nullptr) boat->setBoat(User::instance().userBoat().equipId());
 }
 

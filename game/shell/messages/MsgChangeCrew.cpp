@@ -1,26 +1,20 @@
 #include "game/shell/messages/MsgChangeCrew.h"
 
 #include "game/data/user/User.h"
-#include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/rig/Player.h"
-#include "game/shell/names/eScene.h"
-#include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/shell/messages/PlaySceneTarget.h"
 
 namespace tidewake {
 
 MsgChangeCrew::MsgChangeCrew() : Msg(0, 0.0f) {
-    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
-    engine::Ref<PlayScene> play;
-    if (!scenes || !scenes->tryGetCurrentScene(eScene::Play, play)) return;
-    FishingManager* fishing = play->fishingMgr().get();
-    Player* rig = fishing ? fishing->player().get() : nullptr;
+    Player* rig = currentPlayer();
     Crew* crew = rig ? rig->crew().get() : nullptr;
     if (!crew) return;
     crew->setCrew(User::instance().userCrew().equipId());
-    const engine::Ref<engine::Rigidbody> rodEnd = crew->rodEndRigidbody();
     FishHook* hook = rig->fishHook().get();
     if (!hook) return;
+    // The new angler's rod end holds the hook and pins the line's upper end.
+    const engine::Ref<engine::Rigidbody> rodEnd = crew->rodEndRigidbody();
     hook->setJointConnectBody(rodEnd);
     if (FishLine* line = rig->fishLine().get())
         line->setLine(rodEnd ? engine::Ref<engine::Transform>(&rodEnd->transform()) : engine::Ref<engine::Transform>(),

@@ -2,7 +2,6 @@
 
 #include "game/fishing/effect/CommonEffect.h"
 #include "game/fishing/hook/FishHook.h"
-#include "game/fishing/rig/Player.h"
 #include "game/shell/messages/PlaySceneTarget.h"
 #include "game/shell/pool/GamePoolManager.h"
 #include "game/shell/pool/ePool.h"
@@ -10,8 +9,7 @@
 namespace tidewake {
 
 MsgPopDisappearEffect::MsgPopDisappearEffect() : Msg(0, 0.0f) {
-    Player* player = currentPlayer();
-    FishHook* hook = player ? player->fishHook().get() : nullptr;
+    FishHook* hook = currentFishHook();
     if (!hook) return;
     engine::Ref<GamePoolManager> pools = GamePoolManager::instance();
     engine::Ref<CommonEffect> effect = pools ? pools->pop<CommonEffect>(ePool::DisappearEffect) : engine::Ref<CommonEffect>();

@@ -2,7 +2,6 @@
 
 #include "game/data/user/User.h"
 #include "game/fishing/hook/FishHook.h"
-#include "game/fishing/rig/Player.h"
 #include "game/shell/messages/PlaySceneTarget.h"
 
 namespace tidewake {
@@ -10,8 +9,7 @@ namespace tidewake {
 MsgResetHookEffect::MsgResetHookEffect() : Msg(0, 0.0f) {
     if (!currentPlayScene()) return;
     User::instance().userStatus().resetBaitSize();
-    Player* player = currentPlayer();
-    FishHook* hook = player ? player->fishHook().get() : nullptr;
+    FishHook* hook = currentFishHook();
     if (!hook) return;
     hook->setActiveBaitGuardEffect(false);
     hook->setActiveHideBaitEffect(false);

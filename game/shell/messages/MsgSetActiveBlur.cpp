@@ -1,18 +1,17 @@
 #include "game/shell/messages/MsgSetActiveBlur.h"
 
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "game/fishing/camera/CameraController.h"
-#include "game/shell/names/eScene.h"
-#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/messages/PlaySceneTarget.h"
 
 namespace tidewake {
 
 MsgSetActiveBlur::MsgSetActiveBlur(bool active) : Msg(0, 0.0f), m_active(active) {
-    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
-    if (!scenes || !(scenes->isCurrentScene(eScene::Play) || scenes->isCurrentScene(eScene::Aquarium))) return;
-    // The scene's own camera controller (the play and aquarium scenes each hold one).
-    engine::Ref<CameraController> camera = engine::World::findAnyObjectOfType<CameraController>();
+    engine::Ref<CameraController> camera;
+    if (engine::Ref<PlayScene> play = currentPlayScene())
+        camera = play->cameraController();
+    else if (engine::Ref<AquariumScene> aquarium = currentAquariumScene())
+        camera = aquarium->cameraController();
     if (!camera || camera->isBlurred() == active) return;
     camera->setActiveBlur(active);
     engine::Time::setTimeScale(active ? 0.0f : 1.0f);

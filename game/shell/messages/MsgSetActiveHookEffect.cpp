@@ -1,28 +1,25 @@
 #include "game/shell/messages/MsgSetActiveHookEffect.h"
 
 #include "game/data/user/User.h"
-#include "game/fishing/manager/FishingManager.h"
-#include "game/fishing/rig/Player.h"
-#include "game/shell/names/eScene.h"
-#include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/fishing/hook/FishHook.h"
+#include "game/shell/messages/PlaySceneTarget.h"
 
 namespace tidewake {
 
 MsgSetActiveHookEffect::MsgSetActiveHookEffect(eAbilityType type, bool active) : Msg(0, 0.0f) {
     const auto kind = static_cast<int32_t>(type);
-    if (kind < 1 || kind > 4) return;
-    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
-    engine::Ref<PlayScene> play;
-    if (!scenes || !scenes->tryGetCurrentScene(eScene::Play, play)) return;
-    FishingManager* fishing = play->fishingMgr().get();
-    Player* rig = fishing ? fishing->player().get() : nullptr;
-    FishHook* hook = rig ? rig->fishHook().get() : nullptr;
-    if (!hook) return;
+    if (kind < 1 || kind > 4 || !currentPlayScene()) return;
+    FishHook* hook = currentFishHook();
     switch (type) {
-        case eAbilityType::BaitGuard: hook->setActiveBaitGuardEffect(active); return;
-        case eAbilityType::HideBait: hook->setActiveHideBaitEffect(active); return;
-        case eAbilityType::Fish: hook->setActiveSpecialHookEffect(active); return;
+        case eAbilityType::BaitGuard:
+            if (hook) hook->setActiveBaitGuardEffect(active);
+            return;
+        case eAbilityType::HideBait:
+            if (hook) hook->setActiveHideBaitEffect(active);
+            return;
+        case eAbilityType::Fish:
+            if (hook) hook->setActiveSpecialHookEffect(active);
+            return;
         case eAbilityType::BaitGrade: break;
         case eAbilityType::None: return;
     }
@@ -31,11 +28,12 @@ MsgSetActiveHookEffect::MsgSetActiveHookEffect(eAbilityType type, bool active) :
     float value = 0.0f;
     user.userOptionItem().tryGetEquipAbilityValue(eAbilityType::BaitGrade, value);
     if (!(value > 0.0f)) return;
-    // The grade is a size class (1..4); anything past the largest class is held there.
+    // The grade is a size class (1..4): a larger table value is held at the largest class, so
+    // the truncation stays in range and the bait never takes a class no table knows.
     const int32_t grade = value >= static_cast<float>(eSizeType::Huge) ? static_cast<int32_t>(eSizeType::Huge)
                                                                           : static_cast<int32_t>(value);
     user.userStatus().setEBaitSize(static_cast<eSizeType>(grade));
-    if (user.userOptionItem().isEquip(eAbilityType::HideBait)) hook->setActiveHideBaitEffect(true);
+    if (hook && user.userOptionItem().isEquip(eAbilityType::HideBait)) hook->setActiveHideBaitEffect(true);
 }
 
 }  // namespace tidewake

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/messages/PlaySceneTarget.h"
 #include "game/shell/names/eWindow.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/carry/UICarryWindow.h"
@@ -11,7 +11,7 @@
 namespace tidewake {
 
 MsgUIRefreshCarry::MsgUIRefreshCarry() : Msg(0, 0.0f) {
-    if (engine::Ref<UIPlayScene> ui = HudState::playUI())
+    if (engine::Ref<UIPlayScene> ui = currentPlayUI())
         if (UIPlayTop* top = ui->uiPlayTop().get())
             if (UIPlayInfo* info = top->uiPlayInfo().get()) info->refreshCarry();
     engine::Ref<GameUIManager> windows = GameUIManager::instance();

@@ -1,14 +1,14 @@
 #include "game/shell/messages/MsgUIRefreshEquippedOptionItem.h"
 
-#include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/messages/PlaySceneTarget.h"
 #include "game/data/user/User.h"
 #include "game/shell/hud/UIEquippedOptionItemLayoutGroupItem.h"
 
 namespace tidewake {
 
 MsgUIRefreshEquippedOptionItem::MsgUIRefreshEquippedOptionItem() : Msg(0, 0.0f) {
-    engine::Ref<UIPlayScene> ui = HudState::playUI();
+    engine::Ref<UIPlayScene> ui = currentPlayUI();
     UIPlayTop* top = ui ? ui->uiPlayTop().get() : nullptr;
     UIEquippedOptionItemLayoutGroup* strip = top ? top->uiEquippedOptionItemLayoutGroup().get() : nullptr;
     if (!strip) return;

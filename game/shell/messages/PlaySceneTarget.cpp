@@ -1,14 +1,30 @@
 #include "game/shell/messages/PlaySceneTarget.h"
 
+#include "game/fishing/rig/Player.h"
+#include "game/shell/hud/UIPlayScene.h"
 #include "game/shell/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 
 namespace tidewake {
 
-engine::Ref<PlayScene> currentPlayScene() {
-    engine::Ref<PlayScene> play;
-    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance()) scenes->tryGetCurrentScene(eScene::Play, play);
-    return play;
+namespace {
+
+template <class S>
+engine::Ref<S> currentSceneAs(std::string_view name) {
+    engine::Ref<S> scene;
+    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance()) scenes->tryGetCurrentScene(name, scene);
+    return scene;
+}
+
+}  // namespace
+
+engine::Ref<PlayScene> currentPlayScene() { return currentSceneAs<PlayScene>(eScene::Play); }
+
+engine::Ref<AquariumScene> currentAquariumScene() { return currentSceneAs<AquariumScene>(eScene::Aquarium); }
+
+engine::Ref<UIPlayScene> currentPlayUI() {
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    return scenes ? scenes->getCurrentUI<UIPlayScene>() : engine::Ref<UIPlayScene>();
 }
 
 engine::Ref<FishingManager> currentFishingManager() {
@@ -19,6 +35,11 @@ engine::Ref<FishingManager> currentFishingManager() {
 Player* currentPlayer() {
     FishingManager* fishing = currentFishingManager().get();
     return fishing ? fishing->player().get() : nullptr;
+}
+
+FishHook* currentFishHook() {
+    Player* player = currentPlayer();
+    return player ? player->fishHook().get() : nullptr;
 }
 
 }  // namespace tidewake

@@ -32,6 +32,7 @@ void UIMapLayoutGroupItem::onAwake() {
     Zelkor::Console::assert_(m_objMovePanel.isValid(), "m_objMovePanel is null");
     Zelkor::Console::assert_(m_objCurPanel.isValid(), "m_objCurPanel is null");
     Zelkor::Console::assert_(m_objCommingSoonText.isValid(), "m_objCommingSoonText is null");
+    Zelkor::Console::assert_(m_uiFishLayoutGroupItem.isValid(), "m_uiFishLayoutGroupItem is null");
     Zelkor::Console::assert_(m_objOpenConditionPanel.isValid(), "m_objOpenConditionPanel is null");
     Zelkor::Console::assert_(m_textOpenCondition.isValid(), "m_textOpenCondition is null");
 }
@@ -39,8 +40,14 @@ void UIMapLayoutGroupItem::onAwake() {
 void UIMapLayoutGroupItem::initialize(UILayoutGroupItemCreateDataPtr createData) {
     UILayoutGroupItem::initialize(createData);
     if (auto data = std::dynamic_pointer_cast<UIMapLayoutGroupItemCreateData>(createData)) m_mapRow = data->mapRow;
-    // The opening fish's card (UIFishLayoutGroupItem: openConditionFishId, kind None, icon
-    // forced) is initialised here once the fish cards exist.
+    UIFishLayoutGroupItem* fish = m_uiFishLayoutGroupItem.get();
+    if (fish && m_mapRow) {
+        auto fishData = std::make_shared<UIFishLayoutGroupItemCreateData>();
+        fishData->tableId = m_mapRow->openConditionFishId();
+        fishData->itemType = UIFishLayoutGroupItem::ItemType::None;
+        fishData->forceActiveIcon = true;
+        fish->initialize(fishData);
+    }
     refresh();
 }
 

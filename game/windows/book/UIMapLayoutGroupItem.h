@@ -10,13 +10,13 @@
 #include "engine/ui/Text.h"
 #include "game/data/tables/MapTable.h"
 #include "game/shell/list/UILayoutGroupItem.h"
+#include "game/windows/carry/UIFishLayoutGroupItem.h"
 
 namespace tidewake {
 
 class UIMapLayoutGroupItem : public UILayoutGroupItem {
 public:
-    // Authored (asserted when the component wakes). The opening fish's card
-    // (UIFishLayoutGroupItem) comes with the fish cards.
+    // Authored (asserted when the component wakes).
     engine::Ref<engine::Image> m_imgMapIcon;
     engine::Ref<engine::SceneObject> m_objLockImage;
     engine::Ref<engine::Text> m_textName;
@@ -26,6 +26,8 @@ public:
     engine::Ref<engine::SceneObject> m_objMovePanel;
     engine::Ref<engine::SceneObject> m_objCurPanel;
     engine::Ref<engine::SceneObject> m_objCommingSoonText;
+    // The fish whose catch opens the map, always in colour.
+    engine::Ref<UIFishLayoutGroupItem> m_uiFishLayoutGroupItem;
     engine::Ref<engine::SceneObject> m_objOpenConditionPanel;
     engine::Ref<engine::Text> m_textOpenCondition;
 

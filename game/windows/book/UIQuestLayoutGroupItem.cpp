@@ -20,6 +20,7 @@ void UIQuestLayoutGroupItem::onAwake() {
     Zelkor::Console::assert_(m_textReward.isValid(), "m_textReward is null");
     Zelkor::Console::assert_(m_textQuestName.isValid(), "m_textQuestName is null");
     Zelkor::Console::assert_(m_textDesc.isValid(), "m_textDesc is null");
+    Zelkor::Console::assert_(m_uiFishLayoutGroup.isValid(), "m_uiFishLayoutGroup is null");
     Zelkor::Console::assert_(m_btnSkip.isValid(), "m_btnSkip is null");
     Zelkor::Console::assert_(m_btnGetReward.isValid(), "m_btnGetReward is null");
     Zelkor::Console::assert_(m_btnComplete.isValid(), "m_btnComplete is null");
@@ -32,13 +33,19 @@ void UIQuestLayoutGroupItem::onAwake() {
 void UIQuestLayoutGroupItem::initialize(UILayoutGroupItemCreateDataPtr createData) {
     UILayoutGroupItem::initialize(createData);
     if (auto data = std::dynamic_pointer_cast<UIQuestLayoutGroupItemCreateData>(createData)) m_slot = data->eQuestSlot;
-    // The fish list (UIFishLayoutGroup, kind Quest, this slot) is initialised here once it exists.
+    if (UIFishLayoutGroup* fish = m_uiFishLayoutGroup.get()) {
+        auto fishData = std::make_shared<UIFishLayoutGroupCreateData>();
+        fishData->type = UIFishLayoutGroup::eType::Quest;
+        fishData->eQuestSlot = m_slot;
+        fish->initialize(fishData);
+    }
     refreshByData(m_slot);
 }
 
 void UIQuestLayoutGroupItem::refreshByData(eQuestSlot slot) {
     m_slot = slot;
-    // The fish list is refreshed here once it exists.
+    // Re-reads the slot's quest: a replaced quest's fish take the same cards.
+    if (UIFishLayoutGroup* fish = m_uiFishLayoutGroup.get()) fish->refresh();
     const UserQuest& quests = User::instance().userQuest();
     // A slot without a quest (id 0) shows no row and no action.
     const int32_t questId = quests.getQuestId(slot);

@@ -13,16 +13,18 @@
 #include "game/data/enums/eQuestSlot.h"
 #include "game/data/tables/QuestTable.h"
 #include "game/shell/list/UILayoutGroupItem.h"
+#include "game/windows/carry/UIFishLayoutGroup.h"
 
 namespace tidewake {
 
 class UIQuestLayoutGroupItem : public UILayoutGroupItem {
 public:
-    // Authored (asserted when the component wakes). The card's fish list (UIFishLayoutGroup of
-    // kind Quest) comes with the fish cards.
+    // Authored (asserted when the component wakes).
     engine::Ref<engine::Text> m_textReward;
     engine::Ref<engine::Text> m_textQuestName;
     engine::Ref<engine::Text> m_textDesc;
+    // The quest's target fish (kind Quest): credited fish opaque, the others faded.
+    engine::Ref<UIFishLayoutGroup> m_uiFishLayoutGroup;
     engine::Ref<engine::Button> m_btnSkip;
     engine::Ref<engine::Button> m_btnGetReward;
     engine::Ref<engine::Button> m_btnComplete;

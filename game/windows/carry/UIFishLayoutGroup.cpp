@@ -15,6 +15,8 @@ constexpr const char* kFirstCarryCardTag = "TutorialFishnet2";
 
 std::vector<int32_t> questFish(eQuestSlot slot) {
     const int32_t questId = User::instance().userQuest().getQuestId(slot);
+    // A slot without a quest (id 0) has no fish.
+    if (questId <= 0) return {};
     auto row = GameTableManager::instance().getRow<QuestRow>(eTable::Quest, questId);
     return row ? row->getFishList() : std::vector<int32_t>{};
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the boat and crew cards share: the look of a card by its owned and equipped state, a
-// gauge fill, and a float value truncated toward zero for display.
+// gauge fill, and float values as display text.
 
 #include <cstdint>
 #include <string>
@@ -35,6 +35,9 @@ public:
     static float gaugeFill(float value, float max);
     // The value truncated toward zero as decimal text (held to the int32 range; NaN is 0).
     static std::string truncatedText(float value);
+    // The value with at most one decimal in the current culture (6.5, 4), so that a card never
+    // shows a fractional speed as a smaller whole number.
+    static std::string valueText(float value);
 };
 
 }  // namespace tidewake

@@ -1,13 +1,14 @@
 #include "game/windows/shop/UIShopWindowTabItem.h"
 
 #include "game/data/user/User.h"
+#include "game/shell/tutorial/TutorialManager.h"
 #include "game/windows/shop/eShopTab.h"
 
 namespace tidewake {
 
 void UIShopWindowTabItem::initialize(engine::Ref<Zelkor::UITab> tab) {
     UIWindowTabItem::initialize(tab);
-    // The option-item tab offers tutorial 500 (OptionItem, not forced) once TutorialManager exists.
+    if (static_cast<eShopTab>(id()) == eShopTab::OptionItem) TutorialManager::instance().runTutorial(eTutorial::OptionItem);
 }
 
 void UIShopWindowTabItem::refreshMarker() {

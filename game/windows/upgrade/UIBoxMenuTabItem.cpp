@@ -1,13 +1,14 @@
 #include "game/windows/upgrade/UIBoxMenuTabItem.h"
 
 #include "game/data/user/User.h"
+#include "game/shell/tutorial/TutorialManager.h"
 #include "game/windows/upgrade/eBoxMenuTab.h"
 
 namespace tidewake {
 
 void UIBoxMenuTabItem::select() {
     UIWindowTabItem::select();
-    // The upgrade tab offers tutorial 400 (Upgrade, not forced) once TutorialManager exists.
+    if (static_cast<eBoxMenuTab>(id()) == eBoxMenuTab::Upgrade) TutorialManager::instance().runTutorial(eTutorial::Upgrade);
 }
 
 void UIBoxMenuTabItem::refreshMarker() {

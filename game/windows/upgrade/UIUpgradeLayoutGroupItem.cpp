@@ -21,6 +21,8 @@
 #include "game/shell/resource/eResource.h"
 #include "game/shell/services/ADManager.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/tutorial/ClickTutorial.h"
+#include "game/shell/tutorial/TutorialManager.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/UIView.h"
 #include "game/windows/upgrade/UIUpgradeLayoutGroup.h"
@@ -200,8 +202,11 @@ void UIUpgradeLayoutGroupItem::onUpgrade() {
             windows->openNotEnoughGoldWindow(missing < 0 ? Saturating::sub(0, missing) : missing);
         }
     }
-    // During a click step of a tutorial (TutorialManager, not built yet) both buttons go
-    // non-interactable here until the next refresh.
+    // A click step of a tutorial ends on this tap: no second tap until the card is refreshed.
+    if (dynamic_cast<const ClickTutorial*>(TutorialManager::instance().current().get())) {
+        setInteractable(m_btnUpgrade, false);
+        setInteractable(m_btnAdsUpgrade, false);
+    }
 }
 
 void UIUpgradeLayoutGroupItem::onAdsUpgrade() {

@@ -22,8 +22,8 @@ TEST_F(UserTest, AGoldChangePostsTheMarkerThenSavesEvenForZero) {
     clearEffects();
     user().userCurrency().decreaseGold(25);
     EXPECT_EQ(effects(), (std::vector<std::string>{"msg:MsgUIRefreshCanAcquiresMarker", "sound:11006", "save:Currency"}));
-    EXPECT_EQ(user().userCurrency().gold(), 300);
-    EXPECT_EQ(storedJson("Currency"), R"({"gold":300})");
+    EXPECT_EQ(user().userCurrency().gold(), 400);  // the starting gold
+    EXPECT_EQ(storedJson("Currency"), R"({"gold":400})");
 }
 
 TEST_F(UserTest, GoldArithmeticSaturatesInsteadOfOverflowing) {
@@ -53,8 +53,8 @@ TEST_F(UserTest, GoldArithmeticSaturatesInsteadOfOverflowing) {
 
 TEST_F(UserTest, CanDecreaseGoldNeedsTheWholeAmount) {
     start();
-    EXPECT_TRUE(user().userCurrency().canDecreaseGold(300));
-    EXPECT_FALSE(user().userCurrency().canDecreaseGold(301));
+    EXPECT_TRUE(user().userCurrency().canDecreaseGold(400));  // the starting gold
+    EXPECT_FALSE(user().userCurrency().canDecreaseGold(401));
     EXPECT_TRUE(user().userCurrency().canDecreaseGold(kMin)) << "a negative price would pay; no overflow";
     user().userCurrency().decreaseGold(1000);
     EXPECT_FALSE(user().userCurrency().canDecreaseGold(kMax));

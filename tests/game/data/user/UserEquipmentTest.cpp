@@ -28,7 +28,7 @@ TEST_F(UserTest, EquippingCrewTellsTheShopAndRigBeforeSaving) {
 
 TEST_F(UserTest, TheBoatMarkerNeedsAnUnownedBoatTheGoldCovers) {
     start();
-    user().userCurrency().increaseGold(2700);  // 3000: boat 2's price
+    user().userCurrency().increaseGold(2600);  // 400 + 2600: boat 2's price
     EXPECT_TRUE(user().userBoat().canAcquires());
     user().userCurrency().decreaseGold(1);
     EXPECT_FALSE(user().userBoat().canAcquires());

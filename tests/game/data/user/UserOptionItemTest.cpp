@@ -66,7 +66,7 @@ TEST_F(UserTest, UsingAnItemEmptiesItsSlot) {
 TEST_F(UserTest, TheShopMarkerSkipsAbilitiesThatHoldAnItem) {
     start();
     UserOptionItem& items = user().userOptionItem();
-    user().userCurrency().decreaseGold(250);  // 50 left: only item 7 (50) is affordable
+    user().userCurrency().decreaseGold(350);  // 50 left: only item 7 (50) is affordable
     EXPECT_TRUE(items.canAcquires());
     items.acquire(8, 1);
     items.equip(eAbilityType::BaitGrade, 8);

@@ -13,7 +13,7 @@ constexpr int64_t kMaxGold = std::numeric_limits<int64_t>::max();
 
 TEST_F(UserTest, NewPlayerStartsOnTheFirstRowsAndTheStatusIsComputed) {
     start();
-    EXPECT_EQ(user().userCurrency().gold(), 300);
+    EXPECT_EQ(user().userCurrency().gold(), 400);  // covers the three first upgrades (370)
     EXPECT_EQ(user().userInfo().curAquariumId(), 1);
     EXPECT_TRUE(user().userInfo().isActiveBgm());
     EXPECT_TRUE(user().userInfo().isActiveSE());

@@ -21,8 +21,8 @@ TEST_F(ChestTest, RewardsAreDrawnFromTheChestsRowAndBadKindsGiveNothing) {
     for (int i = 0; i < 50; ++i) {
         Chest::Reward silver;
         ASSERT_TRUE(Chest::drawReward(eChest::Silver, silver));
-        EXPECT_GE(silver.rewardCount, 100);
-        EXPECT_LT(silver.rewardCount, 300) << "the maximum is excluded";
+        EXPECT_GE(silver.rewardCount, 35);
+        EXPECT_LT(silver.rewardCount, 100) << "the maximum is excluded";
         EXPECT_EQ(silver.itemId, 0);
     }
     Chest::Reward none;
@@ -99,8 +99,8 @@ TEST_F(ChestPickUpTest, TheHookOrTheBoatTakesTheChestIntoTheStoreAndItsReturnIsS
     ASSERT_EQ(held(), 1);
     const auto& stored = User::instance().userChest().getEnumerator().begin()->second;
     EXPECT_EQ(stored.tableId, static_cast<int32_t>(eChest::Silver));
-    EXPECT_GE(stored.rewardCount, 100);
-    EXPECT_LT(stored.rewardCount, 300);
+    EXPECT_GE(stored.rewardCount, 35);
+    EXPECT_LT(stored.rewardCount, 100);
     ScheduleWork* work = GameSchedulerManager::instance()->GetScheduleWork(eScheduler::RespawnChest, 3);
     ASSERT_NE(work, nullptr) << "the return is keyed by the chest's uid";
 

@@ -55,7 +55,7 @@ TEST_F(UIToastWindowTest, GoldAndPackageToasts) {
     ui().openPackageToastWindow(1);
     engine::Ref<UIPackageToastWindow> package = window<UIPackageToastWindow>(eWindow::PackageToastWindow);
     ASSERT_TRUE(package);
-    EXPECT_EQ(package->m_desc->text(), "Got No Ads!\nGot 20000Gold!\n");
+    EXPECT_EQ(package->m_desc->text(), "Got No Ads!\nGot 20,000 gold!\n");
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ protected:
 TEST_F(UINotEnoughGoldWindowTest, TheMissingGoldAndTheRewardRange) {
     engine::Ref<UINotEnoughGoldWindow> offer = open(1234);
     ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->m_textDesc->text(), "You need 1234 more gold.\nVisit the shop for more gold?");
-    EXPECT_EQ(offer->m_textReward->text(), "300 ~ 600");  // the free-gold reward row
+    // The amount grouped as gold is everywhere else.
+    EXPECT_EQ(offer->m_textDesc->text(), "You need 1,234 more gold.\nVisit the shop for more gold?");
+    EXPECT_EQ(offer->m_textReward->text(), "700 ~ 1,500");  // the free-gold reward row, as on the shop's card
     EXPECT_EQ(offer->m_textAdsRemainTime->text(), "");
     EXPECT_TRUE(offer->m_objAdsButton->activeSelf());
     EXPECT_FALSE(offer->useBlur());
@@ -49,8 +50,8 @@ TEST_F(UINotEnoughGoldWindowTest, AdvertisementGoldGrantsAndStartsTheCoolDownOnc
     EXPECT_EQ(user().userCurrency().gold(), 0);  // nothing before the reward
     reward();
     const int64_t first = user().userCurrency().gold();
-    EXPECT_GE(first, 300);
-    EXPECT_LT(first, 600);
+    EXPECT_GE(first, 700);
+    EXPECT_LT(first, 1500);
     ASSERT_NE(work(), nullptr);
     const engine::DateTime start = work()->StartTime();
     engine::Ref<UIGoldToastWindow> toast = window<UIGoldToastWindow>(eWindow::GoldToastWindow);

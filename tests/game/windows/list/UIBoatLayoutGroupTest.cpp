@@ -35,12 +35,12 @@ TEST_F(UIBoatLayoutGroupTest, ACardPerBoatShowsItsRowAndState) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(card(list, i)->tableId(), i + 1);
 
     // Boat 3 (icon_boat_03, speed 6.5, carry 22, range 110, price 15,000): the template's
-    // third icon, the speed truncated, the gauge with the exact value.
+    // third icon, the speed as it sails (not cut to 6), the gauge with the exact value.
     engine::Ref<UIBoatLayoutGroupItem> third = card(list, 2);
     EXPECT_EQ(third->m_imgBoatIcon->sprite(), third->Sprite03);
     EXPECT_NE(third->Sprite03, nullptr);
     EXPECT_EQ(third->m_textPrice->text(), "15,000");
-    EXPECT_EQ(third->m_textSpeedCount->text(), "6");
+    EXPECT_EQ(third->m_textSpeedCount->text(), "6.5");
     EXPECT_EQ(third->m_textCarryCount->text(), "22");
     EXPECT_EQ(third->m_textMoveCount->text(), "110");
     EXPECT_EQ(third->m_textCarry->text(), "Hold");
@@ -81,7 +81,7 @@ TEST_F(UIBoatLayoutGroupTest, BuyingPaysOnceOrOffersTheMissingGold) {
     second->onBuy();
     engine::Ref<UINotEnoughGoldWindow> offer = window<UINotEnoughGoldWindow>(eWindow::NotEnoughGoldWindow);
     ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->m_textDesc->text(), "You need 2700 more gold.\nVisit the shop for more gold?");
+    EXPECT_EQ(offer->m_textDesc->text(), "You need 2,700 more gold.\nVisit the shop for more gold?");
     EXPECT_EQ(user().userCurrency().gold(), 300);
     EXPECT_FALSE(user().userBoat().isAcquired(2));
     offer->onClose();

@@ -31,8 +31,9 @@ protected:
 TEST_F(UIOptionItemLayoutGroupTest, ACardPerItemInTheSubListOfItsAbility) {
     EXPECT_EQ(list->itemCount(), 0);
     EXPECT_EQ(list->m_uiBaitGuardLayoutGroup->itemCount(), 3);
-    EXPECT_EQ(list->m_uiHideBaitLayoutGroup->itemCount(), 3);
-    EXPECT_EQ(list->m_uiHookLayoutGroup->itemCount(), 4);
+    // Bait grades stop at 3 (a Huge fish bites a grade-3 bait); item 10 is the fourth hide-bait.
+    EXPECT_EQ(list->m_uiHideBaitLayoutGroup->itemCount(), 4);
+    EXPECT_EQ(list->m_uiHookLayoutGroup->itemCount(), 3);
     EXPECT_TRUE(card(eAbilityType::HideBait, 5));
     EXPECT_FALSE(card(eAbilityType::BaitGuard, 5));
     EXPECT_FALSE(card(eAbilityType::Fish, 1));

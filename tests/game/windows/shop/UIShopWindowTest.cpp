@@ -44,9 +44,10 @@ TEST_F(UIShopWindowTest, CardsOfTheActiveRowsWithTheirKindsAndRangeTexts) {
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->m_tab->selectTabItemId(), 3);
     ASSERT_EQ(shop->uiShopLayoutGroup()->itemCount(), 7);
-    // Row 1: free gold 700..1499 (the blanks around the range stay).
+    // Row 1: free gold, the reward of the not-enough-gold window's video too, 700 to 1,500 with
+    // 1,500 excluded as the card grants it (the blanks around the range stay).
     ASSERT_TRUE(card<UIShopAdsLayoutGroupItem>(shop, 1));
-    EXPECT_EQ(card(shop, 1)->m_textDesc->text(), "Watch a video for 700 ~ 1,499 gold!");
+    EXPECT_EQ(card(shop, 1)->m_textDesc->text(), "Watch a video for 700 ~ 1,500 gold!");
     EXPECT_EQ(card(shop, 1)->m_textTitle->text(), "Free Gold");
     // Row 2: 5,000 .. 5,000 is one amount; a store card.
     ASSERT_TRUE(card<UIShopInAppLayoutGroupItem>(shop, 2));

@@ -1,0 +1,129 @@
+#include "app/AutoplayShopping.h"
+
+#include "app/Autoplay.h"
+#include "app/AutoplaySailing.h"
+#include "app/ScreenReader.h"
+#include "engine/ui/Button.h"
+#include "game/data/user/User.h"
+
+namespace tidewake {
+
+namespace {
+
+// A box menu visit that bought nothing is not repeated for this long (frames), markers or not.
+constexpr int64_t kBoxMenuRevisitFrames = 60 * 30;
+// The shop tabs looked through on a visit (the boat and crew tab items).
+const char* const kShopTabs[] = {"TabItem1", "TabItem2"};
+
+bool interactable(const engine::SceneObject& object) {
+    engine::Ref<engine::Button> button = object.getComponent<engine::Button>();
+    return button && button->isInteractable();
+}
+
+std::string textOf(const engine::SceneObject& card, std::string_view name) {
+    auto found = ScreenReader::shownUnder(card, name);
+    return found.empty() ? std::string() : ScreenReader::textUnder(*found.front());
+}
+
+}  // namespace
+
+int64_t AutoplayShopping::purse() {
+    return User::hasInstance() ? User::instance().userCurrency().gold() : 0;
+}
+
+bool AutoplayShopping::answerWindow(Autoplay& autoplay) {
+    if (engine::Ref<engine::SceneObject> box = ScreenReader::findShown("UIBoxMenuWindow")) return answerBoxMenu(autoplay, *box);
+    engine::Ref<engine::SceneObject> shop = ScreenReader::findShown("UIShopWindow");
+    if (!shop) {
+        m_inShop = false;
+        return false;
+    }
+    return answerShop(autoplay, *shop);
+}
+
+bool AutoplayShopping::answerBoxMenu(Autoplay& autoplay, const engine::SceneObject& window) {
+    // The cheapest upgrade whose button offers it for gold and whose price the purse covers.
+    engine::Ref<engine::SceneObject> best;
+    std::string bestName;
+    int64_t bestPrice = 0;
+    for (const auto& card : ScreenReader::shownUnder(window, "UIUpgradeLayoutGroupItem")) {
+        auto buttons = ScreenReader::shownUnder(*card, "BtnUpgrade");
+        if (buttons.empty() || !interactable(*buttons.front()) || !ScreenReader::isHittable(*buttons.front())) continue;
+        auto payable = ScreenReader::shownUnder(*buttons.front(), "UpgradeContent");
+        if (payable.empty()) continue;
+        const int64_t price = ScreenReader::numberIn(ScreenReader::textUnder(*payable.front()));
+        if (price < 0 || price > purse() || (best && price >= bestPrice)) continue;
+        best = buttons.front();
+        bestName = textOf(*card, "Name");
+        bestPrice = price;
+    }
+    if (best) return autoplay.tapObject(*best, "upgrade " + bestName + " for " + std::to_string(bestPrice) + " gold");
+    return autoplay.closeWindow();
+}
+
+bool AutoplayShopping::buyOrEquip(Autoplay& autoplay, const engine::SceneObject& window, const char* cardName) {
+    for (const auto& card : ScreenReader::shownUnder(window, cardName)) {
+        const std::string name = textOf(*card, "TextName");
+        auto equip = ScreenReader::shownUnder(*card, "BtnEquip");
+        if (!m_equipDue.empty() && name == m_equipDue && !equip.empty() && ScreenReader::isHittable(*equip.front())) {
+            m_equipDue.clear();
+            return autoplay.tapObject(*equip.front(), "equip " + name);
+        }
+        auto buy = ScreenReader::shownUnder(*card, "BtnBuy");
+        if (buy.empty() || !ScreenReader::isHittable(*buy.front())) continue;
+        const int64_t price = ScreenReader::numberIn(ScreenReader::textUnder(*buy.front()));
+        if (price < 0) continue;
+        if (price > purse()) {
+            m_cheapestSeen = std::min(m_cheapestSeen, price);
+            continue;
+        }
+        m_equipDue = name;
+        return autoplay.tapObject(*buy.front(), "buy " + name + " for " + std::to_string(price) + " gold");
+    }
+    return false;
+}
+
+bool AutoplayShopping::answerShop(Autoplay& autoplay, const engine::SceneObject& window) {
+    if (!m_inShop) {
+        m_inShop = true;
+        m_tabsToSee.assign(std::begin(kShopTabs), std::end(kShopTabs));
+        m_cheapestSeen = std::numeric_limits<int64_t>::max();
+    }
+    if (buyOrEquip(autoplay, window, "UIBoatLayoutGroupItem") || buyOrEquip(autoplay, window, "UICrewLayoutGroupItem"))
+        return true;
+    while (!m_tabsToSee.empty()) {
+        const std::string tab = m_tabsToSee.front();
+        m_tabsToSee.pop_front();
+        if (autoplay.tapFirst({tab})) return true;
+    }
+    m_nextShopGold = m_cheapestSeen;
+    return autoplay.closeWindow();
+}
+
+bool AutoplayShopping::goShopping(Autoplay& autoplay) {
+    // Upgrades: the box menu button marks the rod, reel or line as affordable.
+    if (autoplay.frame() >= m_nextBoxMenuLook) {
+        if (engine::Ref<engine::SceneObject> box = ScreenReader::findHittable("BoxMenuButton")) {
+            for (const char* row : {"RodLevel", "ReelLevel", "FishLineLevel"}) {
+                engine::Ref<engine::SceneObject> level = box->find(row);
+                engine::Ref<engine::SceneObject> marker = level ? level->find("Marker") : engine::Ref<engine::SceneObject>();
+                if (!marker || !marker->activeInHierarchy()) continue;
+                m_nextBoxMenuLook = autoplay.frame() + kBoxMenuRevisitFrames;
+                return autoplay.tapObject(*box, "BoxMenuButton");
+            }
+        }
+    }
+    // Boats and crew: in the port with an empty hold, once the purse reaches the last price seen.
+    if (purse() < m_nextShopGold) return false;
+    const AutoplaySailing::Where at = AutoplaySailing::where();
+    if (at != AutoplaySailing::Where::Port && at != AutoplaySailing::Where::Unknown) return false;
+    int count = 0, capacity = 0;
+    if (!AutoplaySailing::readHold(count, capacity) || count > 0) return false;
+    engine::Ref<engine::SceneObject> shop = ScreenReader::findHittable("ShopButton");
+    if (!shop || !autoplay.tapObject(*shop, "ShopButton")) return false;
+    // Until the visit has seen the prices, no second visit.
+    m_nextShopGold = std::numeric_limits<int64_t>::max();
+    return true;
+}
+
+}  // namespace tidewake
