@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "app/ScreenReader.h"
+#include "game/fishing/fish/Fish.h"
+#include "game/shell/messages/PlaySceneTarget.h"
 
 namespace tidewake {
 
@@ -17,6 +19,9 @@ constexpr float kMinPower = 0.35f;
 constexpr float kMaxPower = 0.95f;
 // A reel is held at most this long before the finger is lifted and the screen read again.
 constexpr int64_t kMaxReelFrames = 60 * 30;
+// Without a bite the bait is left in the water this long (frames) before it is reeled in.
+constexpr int64_t kMinBiteWaitFrames = 60 * 6;
+constexpr int64_t kMaxBiteWaitFrames = 60 * 12;
 // One close in this many is done with the device's back key instead of the close button.
 constexpr int kBackKeyOneIn = 3;
 
@@ -78,17 +83,28 @@ bool Autoplay::closeWindow() {
     engine::Ref<engine::SceneObject> close = ScreenReader::findHittable("BtnClose");
     if (!close) return false;
     if (std::uniform_int_distribution<int>(1, kBackKeyOneIn)(m_random) == 1) {
-        m_touch.back();
-        m_lastTap = "back";
-        m_backAt = m_frame;
-        note("back key");
-        m_waitUntil = m_frame + kReactionFrames;
+        pressBack("back key");
         return true;
     }
     return tapObject(*close, "BtnClose");
 }
 
+void Autoplay::pressBack(const std::string& label) {
+    m_touch.back();
+    m_lastTap = "back";
+    m_backAt = m_frame;
+    note(label);
+    m_waitUntil = m_frame + kReactionFrames;
+}
+
 void Autoplay::pause(int64_t frames) { m_waitUntil = std::max(m_waitUntil, m_frame + frames); }
+
+bool Autoplay::fishOnTheLine() {
+    Player* player = currentPlayer();
+    if (!player) return false;
+    engine::Ref<FishHook> hook = player->fishHook();
+    return hook && hook->hangedFish();
+}
 
 bool Autoplay::fish() {
     engine::Ref<engine::SceneObject> button = ScreenReader::findHittable("UIPlayFishingButton");
@@ -97,12 +113,13 @@ bool Autoplay::fish() {
     const bool reeling = button->find("Reeling") && button->find("Reeling")->activeInHierarchy();
     m_lastTap.clear();
     if (reeling) {
-        // The bait is in the water: a person waits a few seconds for a bite before reeling in.
+        // The bait is in the water: a person reels in once a fish hangs on the line, or gives up
+        // waiting after a while.
         if (m_biteWaitUntil < 0) {
-            m_biteWaitUntil = m_frame + std::uniform_int_distribution<int64_t>(4 * 60, 9 * 60)(m_random);
+            m_biteWaitUntil = m_frame + std::uniform_int_distribution<int64_t>(kMinBiteWaitFrames, kMaxBiteWaitFrames)(m_random);
             return false;
         }
-        if (m_frame < m_biteWaitUntil) return false;
+        if (m_frame < m_biteWaitUntil && !fishOnTheLine()) return false;
         m_biteWaitUntil = -1;
         if (!m_touch.hold(*button)) return false;
         m_hold = Hold::Reel;
@@ -155,13 +172,14 @@ void Autoplay::beforeFrame(int64_t frame) {
     // Windows first, each by the behaviour that opened it, then the common claims and closes.
     if (m_quests.answerWindow(*this) || m_shopping.answerWindow(*this) || m_chests.answerWindow(*this)) return;
     if (tapFirst(windowButtons()) || closeWindow()) return;
+    if (m_aquarium.stay(*this)) return;
     // On deck with nothing open: errands before the next cast.
     if (!AutoplaySailing::idleOnDeck()) {
         fish();
         return;
     }
     if (m_sailing.sellWhenFull(*this) || m_quests.openBook(*this) || m_chests.openChest(*this) ||
-        m_shopping.goShopping(*this) || m_sailing.sailOut(*this))
+        m_shopping.goShopping(*this) || m_aquarium.visit(*this) || m_sailing.sailOut(*this))
         return;
     fish();
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayAquarium.h"
 #include "app/AutoplayChests.h"
 #include "app/AutoplayQuests.h"
 #include "app/AutoplaySailing.h"
@@ -45,6 +46,8 @@ public:
     bool tapObject(const engine::SceneObject& object, const std::string& label);
     // Holds the finger at a screen point for this many frames, then lifts it.
     bool holdAt(engine::Vector2 point, int64_t frames, const std::string& label);
+    // The device's back key; label names it in the log.
+    void pressBack(const std::string& label);
     // Closes the top window as a person does: mostly its close button, now and then the back key.
     bool closeWindow();
     // Waits this many frames before the next look at the screen.
@@ -59,6 +62,8 @@ private:
     enum class Hold { None, Timed, Reel };
     bool fish();
     bool answerCatch();
+    // The line shows a fish hanging on the hook.
+    static bool fishOnTheLine();
 
     TouchInjector m_touch;
     std::mt19937 m_random;
@@ -75,6 +80,7 @@ private:
     AutoplayShopping m_shopping;
     AutoplayQuests m_quests;
     AutoplayChests m_chests;
+    AutoplayAquarium m_aquarium;
 };
 
 }  // namespace tidewake

@@ -14,12 +14,12 @@ namespace {
 
 // A leg home is held this long; the boat stops by itself at the port's end of the strip.
 constexpr int64_t kHomeLegFrames = 60 * 5;
-// Each trip that landed at least every other cast makes the next one a step longer, a poorer one
+// Each trip that landed at least one cast in three makes the next one a step longer, a poorer one
 // a step shorter, within the strip's reach.
-constexpr int64_t kOutStepFrames = 60;
+constexpr int64_t kOutStepFrames = 90;
 constexpr int64_t kMaxOutFrames = 60 * 14;
 // After this many casts in a row without a catch, the boat moves a short leg back.
-constexpr int kFruitlessCasts = 4;
+constexpr int kFruitlessCasts = 5;
 constexpr int64_t kBackLegFrames = 90;
 
 bool shownActive(const engine::Ref<engine::SceneObject>& object) { return object && object->activeInHierarchy(); }
@@ -72,7 +72,7 @@ bool AutoplaySailing::sellWhenFull(Autoplay& autoplay) {
         if (!autoplay.tapFirst({"CarryButton"})) return false;
         if (!m_outDue) {
             // The trip's luck sets the next trip's length.
-            const bool good = m_casts > 0 && m_catches * 2 >= m_casts;
+            const bool good = m_casts > 0 && m_catches * 3 >= m_casts;
             m_outFrames = std::clamp<int64_t>(m_outFrames + (good ? kOutStepFrames : -kOutStepFrames), 0, kMaxOutFrames);
         }
         m_outDue = true;
@@ -87,7 +87,6 @@ bool AutoplaySailing::sailOut(Autoplay& autoplay) {
     if (!m_outDue) {
         if (at == Where::Port || m_castsSinceCatch < kFruitlessCasts) return false;
         m_castsSinceCatch = 0;
-        m_outFrames = std::max<int64_t>(0, m_outFrames - kOutStepFrames);
         return sail(autoplay, false, kBackLegFrames);
     }
     m_outDue = false;

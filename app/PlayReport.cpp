@@ -46,6 +46,8 @@ PlayReport::Snapshot PlayReport::take() const {
     s.caught = user.userInfo().caughtFishCount();
     s.questNormal = user.userQuest().getQuestId(eQuestSlot::Normal);
     s.questHard = user.userQuest().getQuestId(eQuestSlot::Hard);
+    s.questNormalDone = user.userQuest().isCompleted(eQuestSlot::Normal);
+    s.questHardDone = user.userQuest().isCompleted(eQuestSlot::Hard);
     return s;
 }
 
@@ -107,9 +109,12 @@ void PlayReport::observe(int64_t frame, double seconds) {
             line(frame, "bought " + (what.empty() ? std::string("something") : what) + " for " +
                             std::to_string(-delta) + " gold, gold " + std::to_string(now.gold));
         }
-        if (now.questNormal != m_last.questNormal || now.questHard != m_last.questHard) {
-            m_totals.quests += (now.questNormal != m_last.questNormal) + (now.questHard != m_last.questHard);
-            line(frame, "quest claimed");
+        // A claim draws a new quest, which may be the same row again with nothing credited.
+        const int claimed = (now.questNormal != m_last.questNormal || (m_last.questNormalDone && !now.questNormalDone)) +
+                            (now.questHard != m_last.questHard || (m_last.questHardDone && !now.questHardDone));
+        if (claimed > 0) {
+            m_totals.quests += claimed;
+            line(frame, claimed > 1 ? "quests claimed" : "quest claimed");
         }
     }
     if (now.valid) {

@@ -53,6 +53,8 @@ private:
         int64_t caught = 0;
         int32_t questNormal = 0;
         int32_t questHard = 0;
+        bool questNormalDone = false;  // a finished quest waiting for its claim
+        bool questHardDone = false;
         std::map<std::string, std::string> gear;  // gear records' texts
     };
     Snapshot take() const;

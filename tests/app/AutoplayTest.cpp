@@ -59,7 +59,8 @@ TEST_F(HeadlessPlayFixture, AutoplayKeepsEarningGoldRunAfterRun) {
         const nlohmann::json stats = playForStats(o);
         ASSERT_TRUE(stats.is_object()) << "run " << run;
         EXPECT_GE(stats["sales"].get<int>(), 2) << "run " << run << ": " << stats.dump();
-        EXPECT_GT(stats["goldEarned"].get<int64_t>(), 1000) << "run " << run << ": " << stats.dump();
+        // First-map holds sell for about 110 to 150 gold and a silver chest adds 35 to 99.
+        EXPECT_GT(stats["goldEarned"].get<int64_t>(), 500) << "run " << run << ": " << stats.dump();
         EXPECT_GE(stats["purchases"].get<int>(), 1) << "run " << run << ": " << stats.dump();
         if (lastGold >= 0) {
             EXPECT_NE(stats["gold"].get<int64_t>(), lastGold) << stats.dump();

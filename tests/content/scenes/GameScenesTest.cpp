@@ -10,8 +10,12 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/data/records/UserMapData.h"
+#include "game/data/save/UserDataSerializer.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
+#include "game/fishing/map/FieldMap.h"
+#include "game/fishing/map/MapManager.h"
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/state/FishingStateMachine.h"
 #include "game/shell/loading/GameSceneUILoading.h"
@@ -21,6 +25,13 @@
 #include "game/shell/scene/AquariumScene.h"
 #include "game/shell/scene/LoadDataLoadSceneData.h"
 #include "game/shell/scene/SceneLoads.h"
+#include "game/shell/names/eWindow.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/shell/window/UIMessageWindow.h"
+#include "game/windows/book/UIBookWindow.h"
+#include "game/windows/book/UIMapLayoutGroup.h"
+#include "game/windows/book/UIMapLayoutGroupItem.h"
+#include "game/windows/book/eBookTab.h"
 #include "tests/content/scenes/StartUpFixture.h"
 
 namespace content_test {
@@ -159,6 +170,40 @@ TEST_F(GameScenesInPlayTest, AReloadThroughLoadDataEndsInIdleAndStaysLoadingAcro
     const float mapDay = tidewake::User::instance().userInfo().curDayEvaluate();
     EXPECT_NE(mapDay, 0.9f);
     EXPECT_EQ(tidewake::User::instance().userInfo().curAquariumId(), 1);
+}
+
+TEST_F(GameScenesInPlayTest, SailingToAnotherOwnedMapFromTheBookReloadsPlayOnItAndSavesIt) {
+    tidewake::UserMap& maps = tidewake::User::instance().userMap();
+    maps.acquire(2);
+    ASSERT_EQ(maps.curMapId(), 1);
+    tidewake::GameUIManager& windows = *tidewake::GameUIManager::instance();
+    auto data = std::make_shared<tidewake::UIBookWindowCreateData>();
+    data->tabId = static_cast<int32_t>(tidewake::eBookTab::Map);
+    windows.openBookWindow(data);
+    frames(40);
+    auto book = windows.getWindowByPath<tidewake::UIBookWindow>(std::string(tidewake::eWindow::BookWindow));
+    ASSERT_TRUE(book);
+    auto* card = dynamic_cast<tidewake::UIMapLayoutGroupItem*>(book->uiMapLayoutGroup()->getEnumerator().at(1).get());
+    ASSERT_TRUE(card);
+    card->onClick();
+    frames(30);
+    auto question = windows.getWindowByPath<tidewake::UIMessageWindow>(std::string(tidewake::eWindow::MessageWindow));
+    ASSERT_TRUE(question);
+    testing_support::UiInput(player(), input()).click(question->m_btnYes->transform());
+    EXPECT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::MoveScene); }, 0.5f));
+    ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Idle) && !isLoading(); }, 30.0f));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"LoadMap", "Play"}));
+    EXPECT_EQ(maps.curMapId(), 2);
+    auto field = playScene()->mapMgr()->getFieldMap<tidewake::FieldMap>();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->sceneObject().name().rfind("FishingFieldMap02", 0), 0u) << field->sceneObject().name();
+    // Saved at once: a later start reads map 2.
+    tidewake::UserDataSerializer stored;
+    stored.readData<tidewake::UserMapData, tidewake::UserMapData::Data>(tidewake::eUserDataKey::Map);
+    auto saved = stored.getData<tidewake::UserMapData, tidewake::UserMapData::Data>(tidewake::eUserDataKey::Map);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->curMapId, 2);
+    EXPECT_TRUE(exceptions().empty());
 }
 
 }  // namespace

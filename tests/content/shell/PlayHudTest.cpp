@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
@@ -14,6 +18,10 @@
 #include "game/shell/hud/UICartoon.h"
 #include "game/shell/hud/UIPlayChestNotificatorItem.h"
 #include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/names/eWindow.h"
+#include "game/shell/tab/UIWindowTab.h"
+#include "game/shell/tutorial/TutorialManager.h"
+#include "game/shell/window/GameUIManager.h"
 #include "tests/content/scenes/StartUpFixture.h"
 
 namespace {
@@ -154,6 +162,41 @@ TEST_F(PlayHudTest, TheChestStripGetsAnIconAndOpensItBehindTheBlur) {
     tidewake::User::instance().userChest().removeChest(uid);
     frames(1);
     EXPECT_EQ(strip->itemCount(), 0);
+}
+
+TEST_F(PlayHudTest, TheHudOpensTheShopBookAndGearBoxOnTheirTabsWithTheirTutorials) {
+    toIdle();
+    tidewake::GameUIManager& windows = *tidewake::GameUIManager::instance();
+    tidewake::TutorialManager& tutorials = tidewake::TutorialManager::instance();
+    auto tabOf = [&](std::string_view path) {
+        frames(40);
+        auto window = windows.getWindowByPath<tidewake::UIGameWindow>(std::string(path));
+        EXPECT_TRUE(window) << path;
+        if (!window) return -1;
+        const int32_t tab = window->getComponentInChildren<tidewake::UIWindowTab>(true)->selectTabItemId();
+        window->onClose();
+        frames(60);
+        return tab;
+    };
+    struct Case {
+        std::function<void()> open;
+        std::string_view path;
+        int32_t tab;
+        int32_t tutorial;  // offered on opening, 0 for none
+    };
+    const Case cases[] = {
+        {[&] { ui->uiPlayBottom()->onOpenShopWindow(); }, tidewake::eWindow::ShopWindow, 0, 500},
+        {[&] { ui->uiPlayTop()->uiPlayInfo()->onOpenShopWindow(); }, tidewake::eWindow::ShopWindow, 3, 500},
+        {[&] { ui->uiPlayBottom()->onOpenBookWindow(); }, tidewake::eWindow::BookWindow, 0, 0},
+        {[&] { ui->uiPlayBottom()->onOpenBoxMenuWindow(); }, tidewake::eWindow::BoxMenuWindow, 0, 400},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        EXPECT_EQ(tutorials.isRunning() ? tutorials.current()->tableId() : 0, c.tutorial) << c.path;
+        tutorials.Dispose();
+        EXPECT_EQ(tabOf(c.path), c.tab) << c.path;
+    }
+    EXPECT_TRUE(exceptions().empty());
 }
 
 }  // namespace

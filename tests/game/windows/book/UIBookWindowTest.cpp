@@ -7,6 +7,7 @@
 #include "game/shell/window/UIMessageWindow.h"
 #include "game/windows/book/UIMapLayoutGroupItem.h"
 #include "game/windows/book/UIQuestLayoutGroupItem.h"
+#include "game/windows/carry/UIFishLayoutGroupItem.h"
 #include "tests/game/windows/WindowsTest.h"
 
 namespace tidewake {
@@ -94,6 +95,33 @@ TEST_F(UIBookWindowTest, ClaimingPaysOnceAndDrawsANewQuest) {
     EXPECT_EQ(card->questRow()->id(), user().userQuest().getQuestId(eQuestSlot::Normal));
 }
 
+TEST_F(UIBookWindowTest, TheQuestCardsFishCardsFollowTheCreditsAndTheNextQuest) {
+    setQuests(1, {2}, 4, {});
+    engine::Ref<UIBookWindow> book = open();
+    auto card = item<UIQuestLayoutGroupItem>(book->uiQuestLayoutGroup(), 0);
+    // Fish id and panel alpha of each fish card, in order.
+    auto fishCards = [&] {
+        std::vector<std::pair<int32_t, float>> out;
+        for (const auto& c : card->m_uiFishLayoutGroup->getEnumerator()) {
+            auto* fish = dynamic_cast<UIFishLayoutGroupItem*>(c.get());
+            if (!fish) continue;
+            EXPECT_EQ(fish->itemType(), UIFishLayoutGroupItem::ItemType::Quest);
+            out.emplace_back(fish->tableId(), fish->m_canvasGroupPanel->alpha());
+        }
+        return out;
+    };
+    using Cards = std::vector<std::pair<int32_t, float>>;
+    EXPECT_EQ(fishCards(), (Cards{{1, 0.3f}, {2, 1.0f}, {3, 0.3f}}));  // only fish 2 credited
+    // A replaced quest takes the same three cards with its own fish, none credited yet.
+    card->completeQuest();
+    const int32_t next = user().userQuest().getQuestId(eQuestSlot::Normal);
+    const std::vector<int32_t> nextFish = card->questRow()->getFishList();
+    ASSERT_EQ(card->questRow()->id(), next);
+    ASSERT_EQ(nextFish.size(), 3u);
+    EXPECT_EQ(fishCards(), (Cards{{nextFish[0], 0.3f}, {nextFish[1], 0.3f}, {nextFish[2], 0.3f}}));
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(UIBookWindowTest, AVideoSkipReplacesOnlyTheQuestItWasAskedFor) {
     setQuests(1, {1}, 4, {});
     setGold(0);
@@ -147,6 +175,12 @@ TEST_F(UIBookWindowTest, TheMapCardsPanelsAndTheMoveQuestion) {
     EXPECT_FALSE(locked->m_objNamePanel->activeSelf());
     EXPECT_FALSE(locked->m_objLockImage->activeSelf());
     EXPECT_EQ(other->m_textPrice->text(), "5,000");
+    // The opening fish (map 3: fish 20), in colour though never caught, shown with the condition.
+    UIFishLayoutGroupItem& openingFish = *locked->m_uiFishLayoutGroupItem;
+    EXPECT_EQ(openingFish.tableId(), 20);
+    EXPECT_EQ(openingFish.itemType(), UIFishLayoutGroupItem::ItemType::None);
+    EXPECT_EQ(openingFish.m_fishIcon->color(), engine::Color::white());
+    EXPECT_TRUE(openingFish.sceneObject().activeInHierarchy());
     // Tapping the current map or a locked one asks nothing; another owned map asks.
     current->onClick();
     locked->onClick();

@@ -5,6 +5,7 @@
 #include "engine/device/Application.h"
 #include "game/shell/services/InAppManager.h"
 #include "game/shell/tab/UIWindowTabItem.h"
+#include "game/shell/tutorial/TutorialManager.h"
 #include "game/shell/window/UIGoldToastWindow.h"
 #include "game/windows/shop/UIShopAdsLayoutGroupItem.h"
 #include "game/windows/shop/UIShopInAppLayoutGroupItem.h"
@@ -65,6 +66,21 @@ TEST_F(UIShopWindowTest, TheOpenersTab) {
     ui().openShopWindow(std::make_shared<UIGameWindowCreateData>());  // a plain record: tab 0
     frames(40);
     EXPECT_EQ(window<UIShopWindow>(eWindow::ShopWindow)->m_tab->selectTabItemId(), 0);
+}
+
+TEST_F(UIShopWindowTest, EveryOpeningOffersTheOptionItemTutorialUntilItIsCleared) {
+    TutorialManager& tutorials = TutorialManager::instance();
+    for (eShopTab tab : {eShopTab::OptionItem, eShopTab::Special}) {
+        engine::Ref<UIShopWindow> shop = open(tab);
+        ASSERT_TRUE(tutorials.isRunning());
+        EXPECT_EQ(tutorials.current()->tableId(), 500);
+        tutorials.Dispose();
+        shop->onClose();
+        settle();
+    }
+    user().userTutorial().complete(500);
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(tutorials.isRunning());
 }
 
 TEST_F(UIShopWindowTest, NoAdsHidesNoAdsGoodsPackagesWithNoAdsAndAdvertisedGoods) {

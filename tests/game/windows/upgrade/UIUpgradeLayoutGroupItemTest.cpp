@@ -5,7 +5,11 @@
 #include "engine/device/Application.h"
 #include "game/data/records/UserReelData.h"
 #include "game/data/records/UserRodData.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "game/shell/messages/MsgUIRefreshCanAcquiresMarker.h"
+#include "game/shell/tutorial/ClickTutorial.h"
+#include "game/shell/tutorial/TutorialManager.h"
 #include "game/windows/buy/UINotEnoughGoldWindow.h"
 #include "game/windows/upgrade/UIBoxMenuWindow.h"
 #include "game/windows/upgrade/UIUpgradeWindow.h"
@@ -113,6 +117,47 @@ TEST_F(UpgradeTest, EveryRefreshSetsBothButtonsAgain) {
     rod->m_btnAdsUpgrade->setInteractable(false);
     rod->refresh();
     EXPECT_EQ(offer(*rod), "ads");
+    EXPECT_TRUE(rod->m_btnUpgrade->interactable());
+    EXPECT_TRUE(rod->m_btnAdsUpgrade->interactable());
+}
+
+TEST_F(UpgradeTest, TheGearBoxOffersTheUpgradeTutorialUntilItIsCleared) {
+    engine::Ref<UIBoxMenuWindow> box = openBox();
+    TutorialManager& tutorials = TutorialManager::instance();
+    ASSERT_TRUE(tutorials.isRunning());
+    EXPECT_EQ(tutorials.current()->tableId(), 400);
+    tutorials.Dispose();
+    user().userTutorial().complete(400);
+    box->onClose();
+    settle();
+    ASSERT_TRUE(openBox());
+    EXPECT_FALSE(tutorials.isRunning());
+}
+
+TEST_F(UpgradeTest, UpgradingDuringAClickStepLeavesTheCardsButtonsOffUntilItsRefresh) {
+    setRod(1);
+    setGold(1000);
+    engine::Ref<UIUpgradeLayoutGroupItem> rod = card(openBox(), eUpgradeType::Rod);
+    // A click step with its button somewhere on the screen.
+    engine::Ref<engine::SceneObject> target = engine::World::createObject<engine::RectTransform>(
+        "Target", &engine::World::findWithTag("RootCanvas")->transform());
+    target->setTag("TutorialCarry");
+    target->addComponent<engine::Image>();
+    target->addComponent<engine::Button>();
+    TutorialManager& tutorials = TutorialManager::instance();
+    tutorials.runTutorial(eTutorial::Carry, true);
+    ASSERT_TRUE(tutorials.current().as<ClickTutorial>());
+    rod->onUpgrade();
+    EXPECT_EQ(user().userRod().level(), 2);
+    EXPECT_FALSE(rod->m_btnUpgrade->interactable());
+    EXPECT_FALSE(rod->m_btnAdsUpgrade->interactable());
+    rod->refresh();
+    EXPECT_TRUE(rod->m_btnUpgrade->interactable());
+    EXPECT_TRUE(rod->m_btnAdsUpgrade->interactable());
+    // Outside a click step the tap leaves them on.
+    tutorials.Dispose();
+    rod->onUpgrade();
+    EXPECT_EQ(user().userRod().level(), 3);
     EXPECT_TRUE(rod->m_btnUpgrade->interactable());
     EXPECT_TRUE(rod->m_btnAdsUpgrade->interactable());
 }
