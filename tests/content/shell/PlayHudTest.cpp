@@ -168,7 +168,7 @@ TEST_F(PlayHudTest, TheChestStripGetsAnIconAndOpensItBehindTheBlur) {
 }
 
 TEST_F(PlayHudTest, TheHudOpensTheShopBookAndGearBoxOnTheirTabsWithTheirTutorials) {
-    toIdle();
+    toIdle(Tutorials::FirstCleared);
     tidewake::GameUIManager& windows = *tidewake::GameUIManager::instance();
     tidewake::TutorialManager& tutorials = tidewake::TutorialManager::instance();
     auto tabOf = [&](std::string_view path) {
