@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr double DoubleClickSeconds = 0.3;
+constexpr double kDoubleClickSeconds = 0.3;
 
 std::vector<Ref<EventSystem>>& enabledSystems() {
     static std::vector<Ref<EventSystem>> list;
@@ -53,8 +53,7 @@ void EventSystem::processPointer(int32_t id, bool pressed, bool released, Vector
     data.pointerId = id;
     data.delta = position - data.position;
     data.position = position;
-    const std::vector<RaycastResult> hits = raycastAll(position);
-    Ref<SceneObject> hit = hits.empty() ? Ref<SceneObject>() : hits.front().object;
+    Ref<SceneObject> hit = GraphicRaycaster::raycastFront(position).object;
     data.pointerCurrentRaycast = hit;
     m_pointerPosition = position;
     m_overObject = hit.isValid();
@@ -82,7 +81,7 @@ void EventSystem::release(PointerEventData& data, Ref<SceneObject> hit) {
         const double now = Time::unscaledTime();
         Ref<SceneObject>& last = m_lastClicked[data.pointerId];
         data.clickCount =
-            (last == taker && now - data.clickTime < DoubleClickSeconds) ? data.clickCount + 1 : 1;
+            (last == taker && now - data.clickTime < kDoubleClickSeconds) ? data.clickCount + 1 : 1;
         data.clickTime = now;
         last = taker;
         execute<IPointerClickHandler>(taker.get(), [&](IPointerClickHandler& h) { h.onPointerClick(data); });
