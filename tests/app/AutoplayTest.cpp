@@ -17,6 +17,16 @@ void completeTutorials(const std::string& folder) {
     engine::Preferences::useMemory();
 }
 
+// A player with the tutorials done and this much gold more than the start gives.
+void preparePlayer(const std::string& folder, int64_t extraGold) {
+    completeTutorials(folder);
+    if (extraGold <= 0) return;
+    ASSERT_TRUE(engine::Preferences::open(folder));
+    tidewake::User::instance().userCurrency().increaseGold(extraGold);
+    ASSERT_TRUE(engine::Preferences::save());
+    engine::Preferences::useMemory();
+}
+
 // TIDEWAKE_AUTOPLAY_SECONDS=N plays N seconds instead, with the log shown.
 double secondsOr(double seconds) {
     const char* asked = std::getenv("TIDEWAKE_AUTOPLAY_SECONDS");
@@ -29,7 +39,7 @@ TEST_F(HeadlessPlayFixture, AutoplayShopsClaimsAQuestFishesAndSellsAFullHoldInPo
     tidewake::AppOptions o = options(5.0);
     o.fresh = true;
     ASSERT_EQ(play(o), 0);
-    completeTutorials(o.dataFolder);
+    preparePlayer(o.dataFolder, 0);
     o = options(secondsOr(200.0));
     o.quiet = std::getenv("TIDEWAKE_AUTOPLAY_SECONDS") == nullptr;
     const nlohmann::json stats = playForStats(o);
@@ -67,4 +77,23 @@ TEST_F(HeadlessPlayFixture, AutoplayKeepsEarningGoldRunAfterRun) {
         }
         lastGold = stats["gold"].get<int64_t>();
     }
+}
+
+// With gold to spare the autoplay goes through the shop's boat and crew tabs, buys what it can
+// pay for and equips it (the hold is empty: it shops in the port before the first trip out).
+TEST_F(HeadlessPlayFixture, AutoplayBuysAndEquipsABoatAndACrewItCanPayFor) {
+    tidewake::AppOptions o = options(5.0);
+    o.fresh = true;
+    ASSERT_EQ(play(o), 0);
+    preparePlayer(o.dataFolder, 20000);
+    tidewake::AppOptions run = options(40.0);
+    run.quiet = std::getenv("TIDEWAKE_AUTOPLAY_SECONDS") == nullptr;
+    const nlohmann::json stats = playForStats(run);
+    ASSERT_TRUE(stats.is_object());
+    tidewake::User& user = tidewake::User::instance();
+    EXPECT_GE(user.userBoat().equipId(), 2) << stats.dump();
+    EXPECT_GE(user.userCrew().equipId(), 2) << stats.dump();
+    EXPECT_GE(stats["purchases"].get<int>(), 2) << stats.dump();
+    // Nothing was bought on credit.
+    EXPECT_GE(stats["gold"].get<int64_t>(), 0);
 }
