@@ -45,6 +45,8 @@ void registerBuyWindowTemplates();
 void registerSystemWindowTemplates();
 // The tutorial steps under "Tutorial/" and the skip window.
 void registerTutorialTemplates();
+// The aquarium HUD's fish slot.
+void registerAquariumTemplates();
 
 // The build list: the front scene first, then "Start" and the rest of the game's scenes.
 void registerGameScenes();

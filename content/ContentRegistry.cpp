@@ -21,6 +21,7 @@ void registerAll() {
     registerTutorialTemplates();
     registerLoadingTemplates();
     registerPlayHudTemplates();
+    registerAquariumTemplates();
     registerFishingShaders();
     registerDayTemplates();
     registerBgMapTemplates();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ContentParts.h"
+#include "content/aquarium/AquariumHudBuild.h"
 #include "content/fishing/RigTemplates.h"
 #include "content/scenes/SceneBuild.h"
 #include "content/shell/PlayHudBuild.h"
@@ -151,9 +152,10 @@ void buildAquarium() {
     engine::Ref<engine::SceneObject> root = makeSceneBasics(0.0f);
     engine::Ref<CameraController> camera = makePlayCamera();
     engine::Ref<MapManager> map = makeMapManager();
-    engine::Ref<AquariumScene> scene = makeSceneObject<AquariumScene, void>("AquariumScene", root);
+    engine::Ref<AquariumScene> scene = makeSceneObject<AquariumScene, UIAquariumScene>("AquariumScene", root);
     scene->m_cameraController = camera;
     scene->m_mapMgr = map;
+    buildAquariumHud(scene->getUI<UIAquariumScene>());
 }
 
 void buildLoadMap() {

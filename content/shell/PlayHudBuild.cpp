@@ -138,6 +138,9 @@ Ref<UIPlayTop> buildTop(Ref<SceneObject> mainCanvas) {
 }
 
 Ref<UIPlayFishingButton> buildFishingButton(Ref<SceneObject> parent) {
+    // The fishing button's place, always shown: the tutorial steps that point at the button run
+    // before it shows.
+    placed("FishingButtonSpot", parent, {300.0f, 300.0f}, {330.0f, 60.0f})->setTag("TutorialFishingButton");
     Ref<SceneObject> object = placed("UIPlayFishingButton", parent, {300.0f, 300.0f}, {330.0f, 60.0f});
     addImage(object, "ui_tap_ring");
     Ref<UIPlayFishingButton> button = object->addComponent<UIPlayFishingButton>();

@@ -84,8 +84,10 @@ void registerPoolTemplates() {
         particles->setDuration(1.5f);
         particles->setLoop(false);
         particles->setEmissionRateOverTime(30.0f);
-        // Placeholder until UICommonEffect.
-        root->addComponent<GameBasePool>();
+        // Back to its pool once the burst is over.
+        engine::Ref<UICommonEffect> effect = root->addComponent<UICommonEffect>();
+        effect->m_effect = root;
+        effect->m_duration = 1.5f;
         return root;
     });
     addTemplate("UI/Effect/TapEffect", [] {

@@ -52,6 +52,9 @@ engine::Ref<engine::SceneObject> makeSuccessWindow() {
         makeButton("BtnCarry", parts.body, {-200.0f, -350.0f}, {320.0f, 104.0f}, "ui_button_yellow", kTextKeep);
     engine::Ref<engine::Button> useBait =
         makeButton("BtnUseBait", parts.body, {200.0f, -350.0f}, {320.0f, 104.0f}, "ui_button_blue", kTextUseBait);
+    // The targets of the keep and use-as-bait tutorial steps.
+    keep->sceneObject().setTag("TutorialCarry");
+    useBait->sceneObject().setTag("TutorialUseBait");
     UISuccessWindow& window = finishWindow<UISuccessWindow>(parts);
     window.m_fishLayoutGroupItem = card;
     window.m_textName = name;

@@ -28,6 +28,7 @@
 #include "game/shell/pool/ePool.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
 
 namespace tidewake {
 
@@ -67,7 +68,7 @@ bool Chest::drawReward(tidewake::eChest chest, Reward& reward) {
 }
 
 bool Chest::acquire() {
-    // TutorialManager::runTutorial(Chest) waits until the play tests and the autoplay clear or walk the chain.
+    TutorialManager::instance().runTutorial(eTutorial::Chest);
     Reward reward;
     if (!drawReward(m_eChest, reward)) return false;
     int32_t uid = 0;

@@ -9,6 +9,7 @@
 #include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/rig/eCrewAni.h"
+#include "game/shell/tutorial/TutorialManager.h"
 #include "game/fishing/state/FishingStateMachine.h"
 #include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPlayScene.h"
@@ -37,7 +38,7 @@ void FishingStateMachineReeling::begin(const Zelkor::Args& args) {
     float hideSeconds = 0.0f;
     if (User::instance().userOptionItem().tryGetEquipAbilityValue(eAbilityType::HideBait, hideSeconds))
         if (FishHook* hook = m_fishHook.get()) hook->setExecuteHide(true, hideSeconds);
-    // TutorialManager::runTutorial(Reeling) waits until the play tests and the autoplay clear or walk the chain.
+    TutorialManager::instance().runTutorial(eTutorial::Reeling);
 }
 
 float FishingStateMachineReeling::rodTipHeight() const {

@@ -1,5 +1,6 @@
 #include "game/shell/messages/MsgUISetActiveMainPanel.h"
 
+#include "game/shell/aquarium/UIAquariumScene.h"
 #include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPlayScene.h"
 
@@ -7,8 +8,10 @@ namespace tidewake {
 
 MsgUISetActiveMainPanel::MsgUISetActiveMainPanel(bool active, bool useFade)
     : Msg(0, 0.0f), m_active(active), m_useFade(useFade) {
-    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) ui->setActiveMainPanel(active, useFade);
-    // The aquarium HUD (UIAquariumScene) shows or hides here once it is built.
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI())
+        ui->setActiveMainPanel(active, useFade);
+    else if (engine::Ref<UIAquariumScene> aquarium = UIAquariumScene::current())
+        aquarium->setActiveMainPanel(active, useFade);
 }
 
 }  // namespace tidewake

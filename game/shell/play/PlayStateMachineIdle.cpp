@@ -12,6 +12,7 @@
 #include "game/shell/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayScene.h"
+#include "game/shell/tutorial/TutorialManager.h"
 
 namespace tidewake {
 
@@ -34,7 +35,7 @@ void PlayStateMachineIdle::begin(const Zelkor::Args& args) {
     }
     GameMsgManager::post<MsgUISetActiveMainPanel>(true, true);
     GameMsgManager::post<MsgUIShowAreaTitleByPortAreaTrigger>();
-    // TutorialManager::runTutorial(First) waits until the play tests and the autoplay clear or walk the chain.
+    TutorialManager::instance().runTutorial(eTutorial::First);
     if (fishing) fishing->setStateCase(FishingStateMachine::eCase::Idle);
 }
 

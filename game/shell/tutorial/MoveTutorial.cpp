@@ -4,6 +4,9 @@
 #include "framework/console/Console.h"
 #include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/rig/Player.h"
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/hud/UITouchPanel.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgRefreshMoveEndAreaTrigger.h"
 #include "game/shell/names/eScene.h"
@@ -48,7 +51,9 @@ bool MoveTutorial::updateMove(const Player& player) {
         }
         return false;
     }
-    // UITouchPanel::reset of the play HUD's move panel: the play HUD is not on main yet.
+    // The finger that sailed here must not keep the boat sailing.
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI())
+        if (UITouchPanel* panel = ui->uiMoveTouchPanel().get()) panel->reset();
     GameMsgManager::post<MsgRefreshMoveEndAreaTrigger>();
     complete();
     close();

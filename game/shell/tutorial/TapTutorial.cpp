@@ -5,13 +5,33 @@
 #include "engine/routine/Wait.h"
 #include "framework/console/Console.h"
 #include "framework/routine/RoutineHelper.h"
+#include "engine/ui/Canvas.h"
+#include "framework/ui/CanvasHelper.h"
 #include "game/data/text/StringHelper.h"
+#include "game/shell/effect/UICommonEffect.h"
+#include "game/shell/pool/GamePoolManager.h"
+#include "game/shell/pool/ePool.h"
+#include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {
 
 namespace {
 constexpr float kTapDelay = 0.3f;
+
+// The pointer on the plane of the game's root canvas.
+engine::Vector3 pointerOnCanvas() {
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    engine::Canvas* canvas = windows ? windows->getCanvas().get() : nullptr;
+    if (canvas) {
+        engine::Canvas& root = canvas->rootCanvas();
+        if (root.renderMode() == engine::RenderMode::ScreenSpaceCamera && root.renderCamera())
+            return Zelkor::CanvasHelper::mouseToScreenSpacePosition(engine::Ref<engine::Canvas>(&root));
+    }
+    // An overlay canvas's world units are screen pixels.
+    const engine::Vector2 pointer = engine::Input::mousePosition();
+    return {pointer.x, pointer.y, 0.0f};
 }
+}  // namespace
 
 void TapTutorial::onAwake() {
     Zelkor::Console::assert_(m_textDesc.isValid(), "m_textDesc is null");
@@ -46,7 +66,9 @@ engine::Routine TapTutorial::coTapDelay() {
 void TapTutorial::onTap() {
     if (!m_isDoneTapDelay) return;
     m_isDoneTapDelay = false;
-    // The tap effect (UICommonEffect from pool "TapEffect") comes with the UI effects, not on main yet.
+    if (engine::Ref<GamePoolManager> pools = GamePoolManager::instance())
+        if (engine::Ref<UICommonEffect> effect = pools->pop<UICommonEffect>(ePool::TapEffect))
+            effect->initialize(pointerOnCanvas(), {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
     complete();
     if (m_tapEvent) m_tapEvent();
     close();

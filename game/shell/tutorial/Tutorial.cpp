@@ -9,6 +9,11 @@
 #include "framework/console/Console.h"
 #include "framework/routine/RoutineHelper.h"
 #include "game/data/user/User.h"
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayBottom.h"
+#include "game/shell/hud/UIPlayFishingButton.h"
+#include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/hud/UIPlayTop.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgOpenReserveWindow.h"
 #include "game/shell/tutorial/TutorialManager.h"
@@ -17,6 +22,10 @@
 #include "game/shell/window/UIGameWindow.h"
 
 namespace tidewake {
+
+namespace {
+constexpr float kMainUIFadeTime = 0.5f;
+}
 
 void Tutorial::initialize(const TutorialCreateData& createData) {
     m_tutorialRow = createData.tutorialRow;
@@ -111,11 +120,16 @@ void Tutorial::onEventCloseWindow() {
 void Tutorial::onEventOpenReserveWindow() { GameMsgManager::post<MsgOpenReserveWindow>(); }
 
 void Tutorial::onEventActiveFishingButton() {
-    // UIPlayFishingButton::setActive(true) on the play HUD: the fishing button is not on main yet.
+    engine::Ref<UIPlayScene> ui = HudState::playUI();
+    UIPlayBottom* bottom = ui ? ui->uiPlayBottom().get() : nullptr;
+    if (UIPlayFishingButton* button = bottom ? bottom->uiPlayFishingButton().get() : nullptr) button->setActive(true);
 }
 
 void Tutorial::onEventActiveMainUI() {
-    // UIPlayBottom / UIPlayTop::setActivePanel(true, true, 0.5): the play HUD panels are not on main yet.
+    engine::Ref<UIPlayScene> ui = HudState::playUI();
+    if (!ui) return;
+    if (UIPlayBottom* bottom = ui->uiPlayBottom().get()) bottom->setActivePanel(true, true, kMainUIFadeTime);
+    if (UIPlayTop* top = ui->uiPlayTop().get()) top->setActivePanel(true, true, kMainUIFadeTime);
 }
 
 void Tutorial::onSkipAll() {

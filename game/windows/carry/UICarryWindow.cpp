@@ -18,6 +18,7 @@
 #include "game/shell/messages/PlaySceneTarget.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "game/shell/services/ADManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
 #include "game/shell/tween/TweenHelper.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/carry/FishPrice.h"
@@ -65,8 +66,7 @@ void UICarryWindow::initialize(Zelkor::UIWindowCreateDataPtr createData) {
     setMode(eMode::Sell);
     refresh();
     refreshMarker();
-    // TutorialManager::runTutorial(700, false) with at least one fish on board: the tutorials
-    // are not built yet.
+    if (User::instance().userCarry().count() > 0) TutorialManager::instance().runTutorial(eTutorial::Fishnet);
 }
 
 void UICarryWindow::setMode(eMode mode) {

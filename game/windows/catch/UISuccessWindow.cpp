@@ -25,6 +25,7 @@
 #include "game/shell/services/ADManager.h"
 #include "game/shell/social/GameSocialManager.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/tutorial/TutorialManager.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/carry/FishPrice.h"
 #include "game/windows/carry/UIFishLayoutGroupItem.h"
@@ -33,8 +34,7 @@
 namespace tidewake {
 
 namespace {
-constexpr int32_t kTutorialCarry = 300;
-constexpr int32_t kTutorialUseBait = 800;
+constexpr int32_t kTutorialCarry = static_cast<int32_t>(eTutorial::Carry);
 constexpr int32_t kQuestCompleteToast = 2518;
 
 const char* sizeName(eSizeType size) {
@@ -68,10 +68,9 @@ void UISuccessWindow::initialize(Zelkor::UIWindowCreateDataPtr createData) {
         if (engine::RectTransform* useBait = m_rectUseBaitButton.get()) useBait->sceneObject().setActive(false);
         if (engine::RectTransform* carry = m_rectCarryButton.get())
             carry->setAnchoredPosition({0.0f, carry->anchoredPosition().y});
-        // TutorialManager::runTutorial(300, false): the tutorials are not built yet.
+        TutorialManager::instance().runTutorial(eTutorial::Carry);
     } else {
-        // TutorialManager::runTutorial(800, false): the tutorials are not built yet.
-        (void)kTutorialUseBait;
+        TutorialManager::instance().runTutorial(eTutorial::UseBait);
     }
     auto data = std::dynamic_pointer_cast<UISuccessWindowCreateData>(createData);
     m_tableId = data ? data->tableId : 0;

@@ -21,6 +21,7 @@
 #include "game/shell/messages/MsgUIPopDontMoveTriggerTextEffect.h"
 #include "game/shell/window/GameUIManager.h"
 #include "tests/content/scenes/StartUpFixture.h"
+#include "tests/support/Tutorials.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ protected:
         tidewake::User::instance().userInfo().setIsShowCartoon(true);
         engine::SceneManager::loadScene(0);
         ASSERT_TRUE(runUntil([] { return inPlayState(tidewake::PlayStateMachine::eCase::Idle) && !isLoading(); }, 30.0f));
+        // A fresh player's gates (no daily gift over the rig) without the steps that stop time.
+        testing_support::completeTutorials(
+            {tidewake::eTutorial::First, tidewake::eTutorial::Reeling, tidewake::eTutorial::Chest});
         fishing = playScene()->fishingMgr();
         ASSERT_TRUE(fishing);
         ASSERT_EQ(fishing->getCurStateCase(), static_cast<int32_t>(eCase::Idle));

@@ -20,6 +20,7 @@
 #include "game/shell/messages/MsgRespawnHangedFish.h"
 #include "game/shell/scheduler/GameSchedulerManager.h"
 #include "tests/content/scenes/StartUpFixture.h"
+#include "tests/support/Tutorials.h"
 
 namespace tidewake {
 namespace {
@@ -36,6 +37,7 @@ protected:
         User::instance().userInfo().setIsShowCartoon(true);
         engine::SceneManager::loadScene(0);
         ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Idle) && !isLoading(); }, 30.0f));
+        testing_support::completeTutorials();
         fishing = playScene()->fishingMgr();
         map = playScene()->mapMgr()->getFieldMap<FishingFieldMap>();
         ASSERT_TRUE(fishing && map);

@@ -33,6 +33,7 @@
 #include "game/windows/book/UIMapLayoutGroupItem.h"
 #include "game/windows/book/eBookTab.h"
 #include "tests/content/scenes/StartUpFixture.h"
+#include "tests/support/Tutorials.h"
 
 namespace content_test {
 namespace {
@@ -112,6 +113,7 @@ protected:
         engine::Preferences::setInt("Prol", 1);
         engine::SceneManager::loadScene(0);
         ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Cartoon) && !isLoading(); }));
+        testing_support::completeTutorials();
         scenes.clear();
     }
 };

@@ -12,6 +12,7 @@
 #include "game/shell/window/GameUIManager.h"
 #include "game/shell/window/UIMessageWindow.h"
 #include "tests/content/scenes/StartUpFixture.h"
+#include "tests/support/Tutorials.h"
 
 namespace content_test {
 namespace {
@@ -26,6 +27,7 @@ protected:
         engine::Preferences::setInt("Prol", 1);
         engine::SceneManager::loadScene(0);
         ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Cartoon) && !isLoading(); }));
+        testing_support::completeTutorials({tidewake::eTutorial::First});
     }
     static engine::Ref<tidewake::UIMessageWindow> question() {
         return tidewake::GameUIManager::instance()->getWindowByPath<tidewake::UIMessageWindow>(

@@ -23,6 +23,7 @@
 #include "game/shell/tutorial/TutorialManager.h"
 #include "game/shell/window/GameUIManager.h"
 #include "tests/content/scenes/StartUpFixture.h"
+#include "tests/support/Tutorials.h"
 
 namespace {
 
@@ -31,9 +32,13 @@ using FishingCase = tidewake::FishingStateMachine::eCase;
 
 class PlayHudTest : public content_test::StartUpFixture {
 protected:
-    void toIdle() {
+    enum class Tutorials { Fresh, FirstCleared, AllCleared };
+    // Fresh: the first tutorial step shows at Idle.
+    void toIdle(Tutorials tutorials = Tutorials::Fresh) {
         startAndAccept();
         ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Idle); }, 30.0f));
+        if (tutorials == Tutorials::FirstCleared) testing_support::completeTutorials({tidewake::eTutorial::First});
+        if (tutorials == Tutorials::AllCleared) testing_support::completeTutorials();
         ui = playScene()->getUI<tidewake::UIPlayScene>();
         ASSERT_TRUE(ui);
         frames(20);  // the HUD's fade-in
@@ -79,9 +84,7 @@ TEST_F(PlayHudTest, AtIdleTheHudShowsWithItsGatesMarkersLevelsAndAreaTitle) {
 }
 
 TEST_F(PlayHudTest, TheHudFollowsACastFromThePressToTheReel) {
-    toIdle();
-    tidewake::User::instance().userTutorial().complete(5);
-    tidewake::User::instance().userTutorial().complete(300);
+    toIdle(Tutorials::AllCleared);
     ui->uiPlayBottom()->setActivePanel(true, false, 0.2f);
     ASSERT_TRUE(button().sceneObject().activeInHierarchy());
     EXPECT_TRUE(button().m_btnCasting->activeSelf());
@@ -121,7 +124,7 @@ TEST_F(PlayHudTest, TheHudFollowsACastFromThePressToTheReel) {
 
 // Sailing out of the port and back in, held on the move panel's right and left sides.
 TEST_F(PlayHudTest, TheAreaTitleFollowsTheBoatOutOfThePortAndBack) {
-    toIdle();
+    toIdle(Tutorials::FirstCleared);
     auto panel = ui->uiMoveTouchPanel()->sceneObject().getComponent<engine::Image>();
     const engine::Vector2 centre = *testing_support::UiInput::centerOf(*panel);
     const float side = static_cast<float>(engine::Screen::width()) * 0.35f;
@@ -165,7 +168,7 @@ TEST_F(PlayHudTest, TheChestStripGetsAnIconAndOpensItBehindTheBlur) {
 }
 
 TEST_F(PlayHudTest, TheHudOpensTheShopBookAndGearBoxOnTheirTabsWithTheirTutorials) {
-    toIdle();
+    toIdle(Tutorials::FirstCleared);
     tidewake::GameUIManager& windows = *tidewake::GameUIManager::instance();
     tidewake::TutorialManager& tutorials = tidewake::TutorialManager::instance();
     auto tabOf = [&](std::string_view path) {

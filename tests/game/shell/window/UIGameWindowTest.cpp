@@ -7,6 +7,7 @@
 #include "game/shell/window/GameUIManager.h"
 #include "tests/content/scenes/StartUpFixture.h"
 #include "tests/game/shell/window/WindowTestScene.h"
+#include "tests/support/Tutorials.h"
 
 namespace tidewake {
 namespace {
@@ -19,6 +20,7 @@ protected:
         engine::Preferences::setInt("Prol", 1);
         engine::SceneManager::loadScene(0);
         ASSERT_TRUE(runUntil([] { return inPlayState(PlayStateMachine::eCase::Cartoon) && !isLoading(); }));
+        testing_support::completeTutorials();
         playScene()->setStateCase(PlayStateMachine::eCase::Idle);
     }
     static GameUIManager& ui() { return *GameUIManager::instance(); }

@@ -1,0 +1,163 @@
+// The aquarium HUD: the main canvas (exit button, top panel with the safe and the shop button,
+// the sliding slot panel) and, outside it, the area title.
+
+#include "content/aquarium/AquariumHudBuild.h"
+
+#include <string>
+
+#include "content/shell/PlayHudBuild.h"
+#include "content/shell/ShellBuild.h"
+#include "engine/resources/Templates.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace tidewake::content {
+
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+
+// Height of the sliding slot panel; it slides down by as much to hide.
+constexpr float kSlotPanelHeight = 330.0f;
+
+Ref<SceneObject> placed(const std::string& name, Ref<SceneObject> parent, engine::Vector2 size,
+                        engine::Vector2 position) {
+    Ref<SceneObject> object = makeRect(name, parent, size);
+    object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
+    return object;
+}
+
+template <class T>
+Ref<SceneObject> objectOf(const Ref<T>& component) {
+    return Ref<SceneObject>(&component->sceneObject());
+}
+
+// A button with an image and a label; click runs handler.
+template <class F>
+Ref<engine::Button> makeButton(const std::string& name, Ref<SceneObject> parent, engine::Vector2 size,
+                               engine::Vector2 position, const std::string& sprite, const std::string& label,
+                               F handler) {
+    Ref<SceneObject> object = placed(name, parent, size, position);
+    addImage(object, sprite);
+    if (!label.empty()) makeText("Label", object, size, 36, label)->setRaycastTarget(false);
+    Ref<engine::Button> button = object->addComponent<engine::Button>();
+    button->onClick().addAuthoredListener(handler);
+    return button;
+}
+
+Ref<UIAquariumSafe> buildSafe(Ref<SceneObject> parent) {
+    Ref<SceneObject> object = placed("UIAquariumSafe", parent, {640.0f, 220.0f}, {-180.0f, 0.0f});
+    addImage(object, "ui_slot_bg");
+    Ref<UIAquariumSafe> safe = object->addComponent<UIAquariumSafe>();
+    addImage(placed("GoldIcon", object, {72.0f, 72.0f}, {-260.0f, 50.0f}), "ui_icon_gold")->setRaycastTarget(false);
+    safe->m_textGold = makeText("TextGold", object, {300.0f, 72.0f}, 44, "0");
+    safe->m_textGold->sceneObject().getComponent<engine::RectTransform>()->setAnchoredPosition({-70.0f, 50.0f});
+    safe->m_textGold->setRaycastTarget(false);
+    makeButton("BtnCollect", object, {200.0f, 90.0f}, {200.0f, 50.0f}, "ui_button_yellow", "Collect", [safe] {
+        if (safe) safe->onCollect();
+    });
+    Ref<engine::Button> feed =
+        makeButton("BtnFeed", object, {560.0f, 90.0f}, {0.0f, -55.0f}, "ui_button_blue", "", [safe] {
+            if (safe) safe->onAdsFeed();
+        });
+    // The count-down sits right of the advertisement mark; without the mark it is centred.
+    safe->m_textFeedTime = makeText("TextFeedTime", objectOf(feed), {360.0f, 80.0f}, 36);
+    safe->m_textFeedTime->sceneObject().getComponent<engine::RectTransform>()->setAnchoredPosition({50.0f, 0.0f});
+    safe->m_textFeedTime->setRaycastTarget(false);
+    safe->m_objAdsFeedIcon = placed("AdsFeedIcon", objectOf(feed), {80.0f, 64.0f}, {-190.0f, 0.0f});
+    addImage(safe->m_objAdsFeedIcon, "ui_button_yellow")->setRaycastTarget(false);
+    makeText("Label", safe->m_objAdsFeedIcon, {80.0f, 64.0f}, 28, "AD")->setRaycastTarget(false);
+    return safe;
+}
+
+Ref<UIAquariumTop> buildTop(Ref<SceneObject> mainCanvas) {
+    Ref<SceneObject> object = placed("UIAquariumTop", mainCanvas, {1080.0f, 240.0f}, {0.0f, 760.0f});
+    Ref<UIAquariumTop> top = object->addComponent<UIAquariumTop>();
+    top->m_uiAquariumSafe = buildSafe(object);
+    makeButton("BtnShop", object, {180.0f, 180.0f}, {400.0f, 0.0f}, "ui_button_yellow", "Shop", [top] {
+        if (top) top->onOpenShop();
+    });
+    return top;
+}
+
+Ref<UIAquariumFishLayoutGroup> buildFishList(Ref<SceneObject> parent) {
+    Ref<SceneObject> object = placed("UIAquariumFishLayoutGroup", parent, {1060.0f, 180.0f}, {0.0f, 55.0f});
+    Ref<UIAquariumFishLayoutGroup> list = object->addComponent<UIAquariumFishLayoutGroup>();
+    Ref<SceneObject> content = makeStretched("Content", object);
+    Ref<engine::HorizontalLayoutGroup> layout = content->addComponent<engine::HorizontalLayoutGroup>();
+    layout->setSpacing(10.0f);
+    list->m_layoutGroup = layout;
+    Ref<SceneObject> item = engine::instantiate(std::string_view(kAquariumFishItemPath), &object->transform());
+    if (item) {
+        item->setActive(false);
+        list->m_itemTemplates.push_back(item);
+    }
+    return list;
+}
+
+Ref<UIAquariumSlots> buildSlots(Ref<SceneObject> mainCanvas) {
+    Ref<SceneObject> object = placed("UIAquariumSlots", mainCanvas, {1080.0f, kSlotPanelHeight}, {0.0f, -795.0f});
+    Ref<UIAquariumSlots> slots = object->addComponent<UIAquariumSlots>();
+    Ref<SceneObject> panel = placed("Panel", object, {1080.0f, kSlotPanelHeight}, {0.0f, 0.0f});
+    addImage(panel, "ui_window_bg");
+    panel->addComponent<engine::CanvasGroup>();
+    slots->m_panel = panel->getComponent<engine::RectTransform>();
+    slots->m_aquariumFishLayoutGroup = buildFishList(panel);
+    slots->m_objExpand = objectOf(makeButton("BtnExpand", panel, {320.0f, 90.0f}, {0.0f, -100.0f}, "ui_button_yellow",
+                                             "+ Slot", [slots] {
+                                                 if (slots) slots->onExpandSlot();
+                                             }));
+    slots->m_objMax = placed("Max", panel, {320.0f, 90.0f}, {0.0f, -100.0f});
+    makeText("Label", slots->m_objMax, {320.0f, 90.0f}, 36, "MAX")->setRaycastTarget(false);
+    // Outside the panel: it stays in view while the panel is slid away.
+    Ref<engine::Button> toggle =
+        makeButton("BtnShowOrHide", object, {140.0f, 70.0f}, {440.0f, kSlotPanelHeight * 0.5f + 40.0f},
+                   "ui_button_blue", "", [slots] {
+                       if (slots) slots->onShowOrHide();
+                   });
+    Ref<SceneObject> triangle = placed("Triangle", objectOf(toggle), {48.0f, 48.0f}, {});
+    addImage(triangle, "ui_arrow_send")->setRaycastTarget(false);
+    triangle->transform().setLocalEulerAngles({0.0f, 0.0f, UIAquariumSlots::kShownArrowAngle});
+    slots->m_rectTriangle = triangle->getComponent<engine::RectTransform>();
+    return slots;
+}
+
+Ref<UIAreaTitle> buildAreaTitle(Ref<SceneObject> uiRoot) {
+    Ref<SceneObject> area = placed("UIAreaTitle", uiRoot, {800.0f, 140.0f}, {0.0f, 300.0f});
+    Ref<UIAreaTitle> title = area->addComponent<UIAreaTitle>();
+    title->m_text = makeText("Text", area, {800.0f, 140.0f}, 72);
+    Ref<engine::Animator> animator = area->addComponent<engine::Animator>();
+    engine::AnimationClip clip;
+    clip.name = "AreaTitle";
+    clip.length = kAreaTitleAnimationTime;
+    clip.events.push_back({kAreaTitleAnimationTime, "onEnd"});
+    animator->addClip(std::move(clip));
+    animator->bindEvent("onEnd", [title] {
+        if (title) title->onEnd();
+    });
+    return title;
+}
+
+}  // namespace
+
+void buildAquariumHud(Ref<UIAquariumScene> ui) {
+    Ref<SceneObject> uiRoot = objectOf(ui);
+    Ref<SceneObject> mainCanvas = makeStretched("MainCanvas", uiRoot);
+    ui->m_mainCanvas = mainCanvas->addComponent<engine::Canvas>();
+    mainCanvas->addComponent<engine::GraphicRaycaster>();
+    mainCanvas->addComponent<engine::CanvasGroup>();
+    ui->m_uiAquariumTop = buildTop(mainCanvas);
+    ui->m_uiAquariumSlots = buildSlots(mainCanvas);
+    makeButton("BtnExit", mainCanvas, {140.0f, 140.0f}, {-450.0f, 560.0f}, "ui_button_gray", "Exit", [ui] {
+        if (ui) ui->onExit();
+    });
+    ui->m_uiAreaTitle = buildAreaTitle(uiRoot);
+}
+
+}  // namespace tidewake::content
