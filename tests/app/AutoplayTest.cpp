@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/prefs/Preferences.h"
+#include "engine/text/TimeSpan.h"
 #include "game/data/user/User.h"
 #include "tests/app/HeadlessPlayFixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(HeadlessPlayFixture, AutoplayShopsClaimsAQuestFishesAndSellsAFullHoldInPo
 }
 
 // Two runs of ten minutes, the second going on from the first's store: the gold earned keeps
-// coming (sales, chests, quests) and the player keeps buying. A full hour takes about 90 s of
+// coming (sales, chests, quests) and the player keeps buying or saving for the next boat or crew. A full hour takes about 90 s of
 // wall time headless; the suite plays twenty minutes.
 TEST_F(HeadlessPlayFixture, AutoplayKeepsEarningGoldRunAfterRun) {
     tidewake::AppOptions o = options(5.0);
@@ -63,20 +64,23 @@ TEST_F(HeadlessPlayFixture, AutoplayKeepsEarningGoldRunAfterRun) {
     ASSERT_EQ(play(o), 0);
     completeTutorials(o.dataFolder);
     int64_t lastGold = -1;
+    int purchases = 0;
     for (int run = 0; run < 2; ++run) {
         o = options(600.0);
-        o.startTime.reset();  // goes on from the clock's last stop
+        o.startTime = *o.startTime + engine::TimeSpan::fromSeconds(600.0 * run);  // where the last run stopped
         const nlohmann::json stats = playForStats(o);
         ASSERT_TRUE(stats.is_object()) << "run " << run;
         EXPECT_GE(stats["sales"].get<int>(), 2) << "run " << run << ": " << stats.dump();
-        // First-map holds sell for about 110 to 150 gold and a silver chest adds 35 to 99.
-        EXPECT_GT(stats["goldEarned"].get<int64_t>(), 500) << "run " << run << ": " << stats.dump();
-        EXPECT_GE(stats["purchases"].get<int>(), 1) << "run " << run << ": " << stats.dump();
+        EXPECT_GT(stats["goldEarned"].get<int64_t>(), 1000) << "run " << run << ": " << stats.dump();
+        // Each run either spends on gear or saves up: the gold it ends with moved on.
+        const int64_t gold = stats["gold"].get<int64_t>();
         if (lastGold >= 0) {
-            EXPECT_NE(stats["gold"].get<int64_t>(), lastGold) << stats.dump();
+            EXPECT_TRUE(stats["purchases"].get<int>() > 0 || gold > lastGold) << stats.dump();
         }
-        lastGold = stats["gold"].get<int64_t>();
+        purchases += stats["purchases"].get<int>();
+        lastGold = gold;
     }
+    EXPECT_GE(purchases, 3);
 }
 
 // With gold to spare the autoplay goes through the shop's boat and crew tabs, buys what it can
