@@ -22,7 +22,10 @@
 #include "game/fishing/rig/Player.h"
 #include "game/shell/effect/UITriggerTextEffect.h"
 #include "game/shell/hud/UIAreaTitle.h"
+#include "game/shell/hud/UIPlayBottom.h"
+#include "game/shell/hud/UIPlayInfo.h"
 #include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/hud/UIPlayTop.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgChangeBoat.h"
 #include "game/shell/messages/MsgChangeCrew.h"
@@ -58,6 +61,7 @@
 #include "game/shell/messages/MsgUISetActiveMainPanel.h"
 #include "game/shell/messages/MsgUIShowAreaTitleByPortAreaTrigger.h"
 #include "game/shell/messages/PlaySceneTarget.h"
+#include "game/shell/sound/SoundManager.h"
 #include "game/shell/window/GameUIManager.h"
 #include "tests/content/scenes/StartUpFixture.h"
 
@@ -88,7 +92,7 @@ std::vector<Posting> targetedMessages() {
         P{"PopDisappearEffect", [] { GameMsgManager::post<MsgPopDisappearEffect>(); }},
         P{"SetActiveBlur", [] { GameMsgManager::post<MsgSetActiveBlur>(true); }},
         P{"UISetActiveMainPanel", [] { GameMsgManager::post<MsgUISetActiveMainPanel>(false, false); }},
-        P{"UISetActiveByFishingPanel", [] { GameMsgManager::post<MsgUISetActiveByFishingPanel>(false, false); }},
+        P{"UISetActiveByFishingPanel", [] { GameMsgManager::post<MsgUISetActiveByFishingPanel>(false, true); }},
         P{"UISetActiveByMovePanel", [] { GameMsgManager::post<MsgUISetActiveByMovePanel>(false, false); }},
         P{"UIShowAreaTitle", [] { GameMsgManager::post<MsgUIShowAreaTitleByPortAreaTrigger>(); }},
         P{"UIPopTriggerTextEffect", [] { GameMsgManager::post<MsgUIPopTriggerTextEffect>(0, "{0}", Zelkor::Args{1}); }},
@@ -208,6 +212,93 @@ TEST_F(PlayMessagesTest, SceneAndRigMessagesReachTheirTargets) {
     EXPECT_FALSE(hook->m_objBaitGuard->activeSelf());
 }
 
+TEST_F(PlayMessagesTest, HudMessagesRedrawWhatTheHudShows) {
+    enterPlay();
+    UIPlayBottom& bottom = *ui->uiPlayBottom();
+    UIPlayTop& top = *ui->uiPlayTop();
+    UIPlayInfo& info = *top.uiPlayInfo();
+    // Each case spoils what the HUD shows, posts the message and expects the HUD to show the
+    // player's state again.
+    auto flip = [](const engine::Ref<engine::SceneObject>& o) {
+        const bool was = o->activeSelf();
+        o->setActive(!was);
+        return was;
+    };
+    struct Case {
+        const char* name;
+        std::function<std::function<bool()>()> spoil;  // returns the check
+        std::function<void()> post;
+    };
+    const Case cases[] = {
+        {"carry",
+         [&] {
+             const std::string shown = info.m_carryText->text();
+             info.m_carryText->setText("stale");
+             return std::function<bool()>([&, shown] { return info.m_carryText->text() == shown; });
+         },
+         [] { GameMsgManager::post<MsgUIRefreshCarry>(); }},
+        {"upgrade level",
+         [&] {
+             const std::string shown = bottom.m_textRodLevel->text();
+             bottom.m_textRodLevel->setText("stale");
+             return std::function<bool()>([&, shown] { return bottom.m_textRodLevel->text() == shown; });
+         },
+         [] { GameMsgManager::post<MsgUIRefreshUpgradeLevel>(); }},
+        {"fishnet marker",
+         [&] {
+             const bool was = flip(bottom.m_fishnetMarker);
+             return std::function<bool()>([&, was] { return bottom.m_fishnetMarker->activeSelf() == was; });
+         },
+         [] { GameMsgManager::post<MsgUIRefreshFishnetMarker>(); }},
+        {"book marker",
+         [&] {
+             const bool was = flip(bottom.m_bookMarker);
+             return std::function<bool()>([&, was] { return bottom.m_bookMarker->activeSelf() == was; });
+         },
+         [] { GameMsgManager::post<MsgUIRefreshBookMarker>(); }},
+        {"upgrade marker on a gold change",
+         [&] {
+             const bool was = flip(bottom.m_rodMarker);
+             return std::function<bool()>([&, was] { return bottom.m_rodMarker->activeSelf() == was; });
+         },
+         [] { GameMsgManager::post<MsgUIRefreshCanAcquiresMarker>(); }},
+        {"main panel off",
+         [&] { return std::function<bool()>([&] { return !ui->mainCanvas()->enabled(); }); },
+         [] { GameMsgManager::post<MsgUISetActiveMainPanel>(false, false); }},
+        {"main panel on",
+         [&] { return std::function<bool()>([&] { return ui->mainCanvas()->enabled(); }); },
+         [] { GameMsgManager::post<MsgUISetActiveMainPanel>(true, false); }},
+        {"fishing fades the top panel out",
+         [&] { return std::function<bool()>([&] { return top.m_fishingPanelCanvasGroup->alpha() == 0.0f; }); },
+         [] { GameMsgManager::post<MsgUISetActiveByFishingPanel>(false, true); }},
+        {"sailing's end fades it in again",
+         [&] { return std::function<bool()>([&] { return top.m_fishingPanelCanvasGroup->alpha() == 1.0f; }); },
+         [] { GameMsgManager::post<MsgUISetActiveByMovePanel>(true, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::function<bool()> shows = c.spoil();
+        c.post();
+        frames(30);  // the fades take 0.2 s
+        EXPECT_TRUE(shows());
+    }
+    EXPECT_TRUE(exceptions().empty());
+}
+
+TEST_F(PlayMessagesTest, TheDailyGiftWaitsForTheSceneLoadAndForOpenWindows) {
+    enterPlay();
+    GameUIManager& windows = *GameUIManager::instance();
+    ASSERT_EQ(windows.windowCount(), 0);
+    GameSceneManager::instance()->beginLoading();
+    GameMsgManager::post<MsgOpenReserveWindow>();
+    EXPECT_EQ(windows.windowCount(), 0);
+    GameSceneManager::instance()->endLoading();
+    GameMsgManager::post<MsgOpenReserveWindow>();  // a new player's first gift
+    EXPECT_EQ(windows.windowCount(), 1);
+    GameMsgManager::post<MsgOpenReserveWindow>();
+    EXPECT_EQ(windows.windowCount(), 1) << "nothing over another window";
+}
+
 TEST_F(PlayMessagesTest, TheHookEffectMessageIgnoresAnOffBaitGradeAZeroValueAndUnknownTypes) {
     enterPlay();
     User& user = User::instance();
@@ -292,8 +383,16 @@ TEST_F(PlayMessagesTest, RisingTextsAreFormattedOnlyWithArgumentsAndTheRefusalPl
     GameMsgManager::post<MsgUIPopTriggerTextEffect>(1, "-{0} bait", Zelkor::Args{int32_t{2}});
     EXPECT_EQ(newest()->m_text->text(), "-2 bait");
 
+    engine::Ref<SoundManager> sound = SoundManager::instance();
+    ASSERT_TRUE(sound);
+    auto failSounds = [&] {
+        return std::count_if(sound->seSpeakers().begin(), sound->seSpeakers().end(),
+                             [](auto& s) { return s->m_resId == 11005 && s->isPlaying(); });
+    };
+    const auto before = failSounds();
     GameMsgManager::post<MsgUIPopDontMoveTriggerTextEffect>();
     EXPECT_EQ(newest()->m_text->text(), StringHelper::get(MsgUIPopDontMoveTriggerTextEffect::kTextId));
+    EXPECT_EQ(failSounds(), before + 1);
     EXPECT_TRUE(exceptions().empty());
 }
 
