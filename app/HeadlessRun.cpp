@@ -76,7 +76,7 @@ int64_t HeadlessRun::run(engine::Player& player, const AppOptions& options) {
     return ran;
 }
 
-int HeadlessRun::play(const AppOptions& options) {
+int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
     const std::filesystem::path data =
         options.dataFolder.empty() ? CommandLine::defaultDataFolder() : options.dataFolder;
     engine::Application::setPersistentDataPath(data.string());
@@ -139,6 +139,7 @@ int HeadlessRun::play(const AppOptions& options) {
             if (script) script->apply(ran, *input);
             if (autoplay) autoplay->beforeFrame(ran);
             if (!accepted && ran > 0) accepted = acceptAgreement(*input);
+            if (beforeFrame && !beforeFrame(ran, *input)) break;
             player.step(options.frameTime);
             ++ran;
             report.observe(ran, static_cast<double>(ran) * options.frameTime);

@@ -2,6 +2,7 @@
 // Drives the engine's player headless for the frames or seconds the options ask for.
 
 #include <cstdint>
+#include <functional>
 
 #include "app/CommandLine.h"
 #include "engine/core/Player.h"
@@ -11,6 +12,10 @@ namespace tidewake {
 
 class HeadlessRun {
 public:
+    // Called before each frame, after the autoplay or the script, with the frame's number and the
+    // input (a test's finger and checks); returning false ends the run before that frame.
+    using FrameHook = std::function<bool(int64_t frame, engine::ScriptedInput& input)>;
+
     // Runs the player with the options' frame time; returns the number of frames run. Stops
     // early when the application quits.
     static int64_t run(engine::Player& player, const AppOptions& options);
@@ -24,7 +29,7 @@ public:
     // player with the autoplay (or the scripted input), logging what happens; prints the summary,
     // writes the stats and quits (committing the store).
     // Returns the process exit code: 0, or 1 with a one-line reason on stderr on a fatal error.
-    static int play(const AppOptions& options);
+    static int play(const AppOptions& options, const FrameHook& beforeFrame = {});
 };
 
 }  // namespace tidewake

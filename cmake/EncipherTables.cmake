@@ -38,10 +38,12 @@ add_custom_target(tidewake_tables ALL
   VERBATIM)
 # After the app's plain copy of the resources, so that the removal comes last.
 add_dependencies(tidewake_tables tidewake)
-# The game's tests read the shipped tables from there.
-if(TARGET game_tests)
-  add_dependencies(game_tests tidewake_tables)
-endif()
+# The game's tests read the shipped tables from there; the app's tests also start the binary.
+foreach(tests game_tests app_tests)
+  if(TARGET ${tests})
+    add_dependencies(${tests} tidewake_tables)
+  endif()
+endforeach()
 
 # The tool's inspection mode reads every shipped table back to its source.
 if(TIDEWAKE_TESTS)
