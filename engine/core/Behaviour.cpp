@@ -16,6 +16,7 @@ Behaviour::~Behaviour() {
 void Behaviour::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    refreshRuns();
     World::enabledChanged(*this);
 }
 

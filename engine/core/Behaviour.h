@@ -38,6 +38,8 @@ public:
     bool isActiveAndEnabled() const { return m_enabled && m_awake && sceneObject().activeInHierarchy(); }
     // True once onStart has run.
     bool hasStarted() const { return m_started; }
+    // Started and active and enabled: the frame's passes call this behaviour's hooks.
+    bool takesPart() const { return m_runs; }
 
     // Runs the routine's first step at once and returns its handle. On an object inactive in
     // the hierarchy it logs an engine error, runs nothing and returns an empty handle.
@@ -80,9 +82,13 @@ protected:
 
 private:
     static constexpr uint8_t kAllPasses = (1u << kBehaviourPassCount) - 1;
+    void refreshRuns() { m_runs = m_started && isActiveAndEnabled(); }
     friend class World;
     friend class Player;
     friend class SceneObject;
+    // Started, enabled, awake and on an object active in the hierarchy: the one flag the frame's
+    // passes read. Kept by every change of those four (refreshRuns).
+    bool m_runs = false;
     bool m_enabled = true;
     bool m_awake = false;
     bool m_enabledActive = false;  // onEnable ran without a matching onDisable

@@ -73,17 +73,23 @@ void Player::runHooks(Phase phase, const FrameContext& frame) {
 }
 
 namespace {
-// The hot check of every pass, inline: started, enabled, awake and active in the hierarchy.
-inline bool runs(const Behaviour& b) { return b.hasStarted() && b.isActiveAndEnabled(); }
-
 // One pass over the behaviours overriding its hook. Behaviours made meanwhile wait for the next
-// pass: stop at the count taken here.
+// pass: stop at the count taken here. One try block for the whole pass: a hook that throws is
+// logged and the pass resumes at the next behaviour.
 template <class F>
 void runPass(BehaviourPass pass, F&& call) {
     const std::vector<Behaviour*>& list = World::passBehaviours(pass);
     const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Behaviour* b = list[i]; b && runs(*b)) guarded([&] { call(*b); });
+    std::size_t i = 0;
+    while (i < count) {
+        try {
+            for (; i < count; ++i)
+                if (Behaviour* b = list[i]; b && b->takesPart()) call(*b);
+        } catch (...) {
+            Log::exception(std::current_exception());
+            ++i;
+        }
+    }
 }
 }  // namespace
 
@@ -108,8 +114,13 @@ void Player::step(float unscaledSeconds) {
 
 void Player::frame(float unscaledSeconds) {
     using Clock = std::chrono::steady_clock;
+    // The clock is read around each phase only when timing was asked for.
     auto timed = [this](Phase phase, auto&& body) {
         m_phase = phase;
+        if (!m_timingPhases) {
+            body();
+            return;
+        }
         const auto t0 = Clock::now();
         body();
         m_phaseMs[phaseIndex(phase)] = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -133,6 +144,7 @@ void Player::frame(float unscaledSeconds) {
             Behaviour* b = unstarted[i];
             if (!b || b->m_started || !b->isActiveAndEnabled()) continue;
             b->m_started = true;
+            b->refreshRuns();
             guarded([&] { b->onStart(); });
         }
         World::dropStarted();
@@ -216,6 +228,11 @@ bool Player::runUntil(const std::function<bool()>& pred, double maxSeconds) {
         step(m_frameTime);
         elapsed += m_frameTime;
     }
+}
+
+void Player::setPhaseTiming(bool on) {
+    m_timingPhases = on;
+    if (!on) m_phaseMs.fill(0.0);
 }
 
 void Player::setFrameTime(float seconds) {

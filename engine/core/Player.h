@@ -65,8 +65,12 @@ public:
     // True while a frame runs; the phase that runs.
     bool inFrame() const { return m_inFrame; }
     Phase currentPhase() const { return m_phase; }
-    // Wall-clock milliseconds each phase took in the last frame (index: phaseIndex).
+    // Wall-clock milliseconds each phase took in the last timed frame (index: phaseIndex); all
+    // zero while timing is off.
     const std::array<double, PhaseCount>& phaseMilliseconds() const { return m_phaseMs; }
+    // Times every phase of the following frames (off by default: two clock reads per phase).
+    void setPhaseTiming(bool on);
+    bool phaseTiming() const { return m_timingPhases; }
     // The frame that runs (or ran last): its times and count.
     const FrameContext& frameContext() const { return m_context; }
 
@@ -90,6 +94,7 @@ private:
     bool m_inFrame = false;
     bool m_paused = false;
     bool m_quit = false;
+    bool m_timingPhases = false;
     Phase m_phase = Phase::Time;
     FrameContext m_context;
     std::array<double, PhaseCount> m_phaseMs{};

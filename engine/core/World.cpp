@@ -95,6 +95,7 @@ void World::wakeBehaviour(Behaviour& b) {
     if (b.m_destroying) return;
     if (!b.m_awake) {
         b.m_awake = true;
+        b.refreshRuns();
         guarded([&] { b.onAwake(); });
         if (!ref) return;
     }
@@ -139,6 +140,8 @@ void World::activityChanged(SceneObject& object) {
         bool now = o.m_activeSelf && parentActive;
         if (now == o.m_activeInHierarchy) return;
         o.m_activeInHierarchy = now;
+        for (const auto& c : o.m_components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->refreshRuns();
         changed.emplace_back(&o);
         for (SceneObject* c : o.m_children) self(self, *c, now);
     };

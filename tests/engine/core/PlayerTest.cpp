@@ -200,3 +200,36 @@ TEST_F(PlayerTest, HooksReadTheFrameFromTheirContext) {
     EXPECT_FLOAT_EQ(seen[1].deltaTime, 0.02f);
     EXPECT_FLOAT_EQ(seen[3].deltaTime, 0.05f);
 }
+
+TEST_F(PlayerTest, APassSeesActivityAndEnabledChangesMadeEarlierInIt) {
+    auto parent = makeObject("parent");
+    auto first = makeObject("first")->addComponent<Probe>(trace, "first");
+    auto child = makeObject("child", parent)->addComponent<Probe>(trace, "child");
+    auto other = makeObject("other")->addComponent<Probe>(trace, "other");
+    frames(1);
+    // In frame 2 the first behaviour switches the others off; in frame 3 back on.
+    int frame = 0;
+    first->on("update", [&](Probe&) {
+        ++frame;
+        if (frame == 2) {
+            parent->setActive(false);
+            other->setEnabled(false);
+        } else if (frame == 3) {
+            parent->setActive(true);
+            other->setEnabled(true);
+        }
+    });
+    frames(3);
+    EXPECT_EQ(child->count("update"), 3);  // every frame but the one they were off in
+    EXPECT_EQ(other->count("update"), 3);
+    EXPECT_EQ(child->count("late"), 3);
+    // A child moved under an inactive parent stops taking part at once, and back under a root again.
+    auto hidden = makeObject("hidden");
+    hidden->setActive(false);
+    child->transform().setParent(&hidden->transform(), false);
+    frames(1);
+    EXPECT_EQ(child->count("update"), 3);
+    child->transform().setParent(nullptr, false);
+    frames(1);
+    EXPECT_EQ(child->count("update"), 4);
+}
