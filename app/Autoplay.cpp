@@ -152,7 +152,8 @@ void Autoplay::beforeFrame(int64_t frame) {
     if (m_hold == Hold::Reel) {
         engine::Ref<engine::SceneObject> button = ScreenReader::findHittable("UIPlayFishingButton");
         engine::Ref<engine::SceneObject> face = button ? button->find("Reeling") : engine::Ref<engine::SceneObject>();
-        if (face && face->activeInHierarchy() && frame < m_holdEnd) return;
+        // A tutorial step stops the reel: the finger goes to the step.
+        if (face && face->activeInHierarchy() && frame < m_holdEnd && !AutoplayTutorial::stepShowing()) return;
         m_touch.lift();
         m_hold = Hold::None;
         m_waitUntil = frame + kReactionFrames;
@@ -166,6 +167,7 @@ void Autoplay::beforeFrame(int64_t frame) {
         for (auto& n : ScreenReader::hittableButtons()) all += n + " ";
         note("screen buttons: " + all);
     }
+    if (m_tutorial.follow(*this)) return;
     if (answerCatch()) return;
     // A back key that found no window to close asks whether to quit: this player goes on.
     if (m_frame - m_backAt < kReactionFrames * 9 && tapFirst({"BtnNo"})) return;

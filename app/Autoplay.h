@@ -4,6 +4,7 @@
 // starts or ends one gesture; after a tap it waits a moment, as a person does.
 //
 // What it does, in order of what it sees: accepts the agreement, skips the opening cartoon,
+// follows a tutorial step while one shows,
 // answers windows with the button a player would press (claim, keep, sell, confirm, close),
 // shops, claims quests and chests, sails between the port and the fishing grounds, casts with
 // the fishing button held for a chosen power and reels by holding it while its reeling face
@@ -20,6 +21,7 @@
 #include "app/AutoplayChests.h"
 #include "app/AutoplayQuests.h"
 #include "app/AutoplaySailing.h"
+#include "app/AutoplayTutorial.h"
 #include "app/AutoplayShopping.h"
 #include "app/TouchInjector.h"
 
@@ -81,6 +83,7 @@ private:
     AutoplayQuests m_quests;
     AutoplayChests m_chests;
     AutoplayAquarium m_aquarium;
+    AutoplayTutorial m_tutorial;
 };
 
 }  // namespace tidewake

@@ -252,6 +252,8 @@ void buildPlayHud(Ref<UIPlayScene> ui) {
     });
     ui->m_objAquariumButton = objectOf(aquarium);
     ui->m_objAquariumMarker = makeMarker(aquarium);
+    // Nothing in play switches this marker on (the bottom bar's aquarium button has the live one).
+    ui->m_objAquariumMarker->setActive(false);
 
     Ref<SceneObject> bubble = placed("UITipWordBubble", mainCanvas, {560.0f, 160.0f}, {-200.0f, 250.0f});
     addImage(bubble, "ui_toast_bg")->setRaycastTarget(false);

@@ -9,8 +9,8 @@
 
 namespace {
 
-// The tutorials are not started by the game yet; a player who has done them is made by a short
-// run and the tutorial record completed in the store it left.
+// A player past the tutorials (these runs test the play after them) is made by a short run and
+// the tutorial record completed in the store it left.
 void completeTutorials(const std::string& folder) {
     ASSERT_TRUE(engine::Preferences::open(folder));
     tidewake::User::instance().userTutorial().completeAll();

@@ -10,7 +10,7 @@ using tidewake::SimulatedClock;
 
 // The hash of the state after the session below. It changes whenever the game's content or
 // behaviour does; update it then from the failure message (both runs must still agree).
-constexpr const char* kSessionHash = "b8f06130ce91ab2e";
+constexpr const char* kSessionHash = "eb458ec681f6349a";
 
 TEST_F(HeadlessPlayFixture, SameSeedStartTimeAndInputGiveTheSameState) {
     tidewake::AppOptions o = options(20.0);
