@@ -49,9 +49,9 @@ bool keyLess(const ContactTracker::Contact& x, const ContactTracker::Contact& y)
 
 }  // namespace
 
-ContactTracker::Events ContactTracker::update(const std::vector<Collider*>& colliders, bool byDefault) {
-    std::vector<Entry> entries;
-    entries.reserve(colliders.size());
+const ContactTracker::Events& ContactTracker::update(const std::vector<Collider*>& colliders, bool byDefault) {
+    std::vector<Entry>& entries = m_entries;
+    entries.clear();
     for (Collider* c : colliders) {
         Rigidbody* body = c->attachedRigidbody().get();
         const bool dynamic = body && !body->isKinematic() && body->sceneObject().activeInHierarchy();
@@ -59,13 +59,16 @@ ContactTracker::Events ContactTracker::update(const std::vector<Collider*>& coll
     }
     depenetrate(entries, byDefault);
 
-    std::vector<Contact> found;
+    std::vector<Contact>& found = m_found;
+    found.clear();
     detect(entries, found);
     std::sort(found.begin(), found.end(), keyLess);
 
     // Merge the remembered pairs with the found ones: what only the old has ended, what only the
     // new has begun. A pair whose kind changed ends and begins again.
-    Events events;
+    Events& events = m_events;
+    events.exits.clear();
+    events.enters.clear();
     std::size_t i = 0, j = 0;
     while (i < m_pairs.size() || j < found.size()) {
         if (j == found.size() || (i < m_pairs.size() && keyLess(m_pairs[i], found[j]))) {
@@ -84,12 +87,13 @@ ContactTracker::Events ContactTracker::update(const std::vector<Collider*>& coll
             ++j;
         }
     }
-    m_pairs = std::move(found);
+    m_pairs.swap(found);
     return events;
 }
 
 void ContactTracker::depenetrate(std::vector<Entry>& entries, bool byDefault) {
-    std::vector<std::size_t> statics;
+    std::vector<std::size_t>& statics = m_statics;
+    statics.clear();
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (!entries[i].body && !entries[i].collider->isTrigger()) statics.push_back(i);
     if (statics.empty()) return;
@@ -119,9 +123,10 @@ void ContactTracker::depenetrate(std::vector<Entry>& entries, bool byDefault) {
     }
 }
 
-void ContactTracker::detect(const std::vector<Entry>& entries, std::vector<Contact>& found) const {
+void ContactTracker::detect(const std::vector<Entry>& entries, std::vector<Contact>& found) {
     // Sweep along x: only pairs whose x ranges overlap are tested further.
-    std::vector<std::size_t> order(entries.size());
+    std::vector<std::size_t>& order = m_order;
+    order.resize(entries.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
         const float mx = entries[x].shape.bounds.min().x, my = entries[y].shape.bounds.min().x;

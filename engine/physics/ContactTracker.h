@@ -35,8 +35,8 @@ public:
     };
 
     // One step over the simulated colliders (creation order), with the global depenetration
-    // setting. Returns the exits and enters in pair order.
-    Events update(const std::vector<Collider*>& colliders, bool depenetrateByDefault);
+    // setting. Returns the exits and enters in pair order, valid until the next update.
+    const Events& update(const std::vector<Collider*>& colliders, bool depenetrateByDefault);
     // Forgets every pair of this collider without events.
     void drop(uint64_t sequence);
     // Whether a pair is remembered as touching.
@@ -54,9 +54,15 @@ private:
         Collider::Shape shape;
     };
     void depenetrate(std::vector<Entry>& entries, bool byDefault);
-    void detect(const std::vector<Entry>& entries, std::vector<Contact>& found) const;
+    void detect(const std::vector<Entry>& entries, std::vector<Contact>& found);
 
     std::vector<Contact> m_pairs;  // sorted by (first, second)
+    // Working lists of one update, kept so that a steady step allocates nothing.
+    std::vector<Entry> m_entries;
+    std::vector<Contact> m_found;
+    std::vector<std::size_t> m_statics;
+    std::vector<std::size_t> m_order;
+    Events m_events;
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ struct State {
     std::vector<ObjectId> joints;                          // creation order
     std::vector<std::pair<uint64_t, ObjectId>> colliders;  // simulated, by sequence
     ContactTracker tracker;
+    std::vector<Collider*> simulated;  // one step's colliders (kept: a steady step allocates nothing)
     PhaseBinding binding{{FrameSchedule::kPhysicsStep, [](const FrameContext& frame) { PhysicsWorld::step(frame.deltaTime); }}};
 };
 
@@ -165,11 +166,12 @@ void PhysicsWorld::step(float dt) {
             j->project();
 
     // 3. Depenetration and overlaps over the simulated colliders.
-    std::vector<Collider*> colliders;
-    colliders.reserve(s.colliders.size());
+    std::vector<Collider*>& colliders = s.simulated;
+    colliders.clear();
     for (const auto& [sequence, id] : s.colliders)
         if (Collider* c = resolveAs<Collider>(id); c && c->isSimulated()) colliders.push_back(c);
-    const ContactTracker::Events events = s.tracker.update(colliders, s.depenetration);
+    // Callbacks may drop pairs (a collider switched off) but never step again: the events stay.
+    const ContactTracker::Events& events = s.tracker.update(colliders, s.depenetration);
 
     // 4. Exits, then enters, in pair order.
     for (const auto& c : events.exits) dispatch(c, false);

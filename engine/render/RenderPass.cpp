@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Guard.h"
+#include "engine/core/LentVector.h"
 #include "engine/core/PhaseBinding.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CullingGroup.h"
@@ -25,6 +26,20 @@ PhaseBinding& binding() {
     static PhaseBinding* b = new PhaseBinding{{FrameSchedule::kRenderPass, [](const FrameContext&) { RenderPass::run(); }}};
     return *b;
 }
+
+// A camera of the pass and its place in the registry, which breaks ties of depth.
+struct RankedCamera {
+    Ref<Camera> camera;
+    float depth;
+    std::size_t order;
+};
+
+// Homes of the copies the pass walks (never destroyed, like the binding).
+template <class T>
+std::vector<T>& home() {
+    static auto* list = new std::vector<T>;
+    return *list;
+}
 }  // namespace
 
 void RenderPass::attach() {
@@ -38,21 +53,26 @@ void RenderPass::run() {
     Graphics::clearBlits();
     UiCameraBridge::followCameras();
     // Copies of the lists: a callback may create or destroy trails, groups and cameras.
-    std::vector<TrailRenderer*> trails = TrailRenderer::all();
+    LentVector<TrailRenderer*> trails(home<TrailRenderer*>());
+    trails->assign(TrailRenderer::all().begin(), TrailRenderer::all().end());
     for (TrailRenderer* t : trails)
         if (std::find(TrailRenderer::all().begin(), TrailRenderer::all().end(), t) !=
             TrailRenderer::all().end())
             t->sample();
-    std::vector<CullingGroup*> groups = CullingGroup::all();
+    LentVector<CullingGroup*> groups(home<CullingGroup*>());
+    groups->assign(CullingGroup::all().begin(), CullingGroup::all().end());
     for (CullingGroup* g : groups)
         if (std::find(CullingGroup::all().begin(), CullingGroup::all().end(), g) != CullingGroup::all().end())
             g->evaluate();
-    std::vector<Ref<Camera>> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) {
-        return a.get()->depth() < b.get()->depth();
+    // By depth, ties in registry order (a sort that needs no buffer, unlike a stable one).
+    LentVector<RankedCamera> cameras(home<RankedCamera>());
+    for (Camera* c : Camera::registry())
+        if (c->isActiveAndEnabled()) cameras->push_back(RankedCamera{Ref<Camera>(c), c->depth(), cameras.size()});
+    std::sort(cameras.begin(), cameras.end(), [](const RankedCamera& a, const RankedCamera& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
     });
-    for (const Ref<Camera>& c : cameras)
-        if (Camera* camera = c.get(); camera && camera->isActiveAndEnabled())
+    for (const RankedCamera& ranked : cameras)
+        if (Camera* camera = ranked.camera.get(); camera && camera->isActiveAndEnabled())
             guarded([&] { camera->renderImageEffects(); });
 }
 

@@ -53,8 +53,7 @@ void EventSystem::processPointer(int32_t id, bool pressed, bool released, Vector
     data.pointerId = id;
     data.delta = position - data.position;
     data.position = position;
-    const std::vector<RaycastResult> hits = raycastAll(position);
-    Ref<SceneObject> hit = hits.empty() ? Ref<SceneObject>() : hits.front().object;
+    Ref<SceneObject> hit = GraphicRaycaster::raycastFront(position).object;
     data.pointerCurrentRaycast = hit;
     m_pointerPosition = position;
     m_overObject = hit.isValid();

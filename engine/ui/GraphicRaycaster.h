@@ -28,6 +28,9 @@ class GraphicRaycaster : public Behaviour {
 public:
     // Everything a screen point hits, front-most first.
     static std::vector<RaycastResult> raycastAll(Vector2 screenPoint);
+    // The front-most hit (what raycastAll lists first); its object is empty when nothing is hit.
+    // Allocates nothing once its working lists have reached their size.
+    static RaycastResult raycastFront(Vector2 screenPoint);
 };
 
 }  // namespace engine

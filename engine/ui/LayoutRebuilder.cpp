@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Guard.h"
+#include "engine/core/LentVector.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ActiveComponent.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -16,6 +17,20 @@ namespace engine {
 
 namespace {
 
+// Homes of the lists the pass walks; a nested pass (a controller forcing a rebuild) gets its own.
+std::vector<Ref<SceneObject>>& objectHome() {
+    static auto* list = new std::vector<Ref<SceneObject>>;
+    return *list;
+}
+std::vector<Ref<SceneObject>>& rootHome() {
+    static auto* list = new std::vector<Ref<SceneObject>>;
+    return *list;
+}
+std::vector<Ref<Component>>& componentHome() {
+    static auto* list = new std::vector<Ref<Component>>;
+    return *list;
+}
+
 void collect(SceneObject& o, std::vector<Ref<SceneObject>>& out) {
     if (!o.activeInHierarchy() || o.isDestroyPending()) return;
     out.emplace_back(&o);
@@ -25,8 +40,8 @@ void collect(SceneObject& o, std::vector<Ref<SceneObject>>& out) {
 // Calls f on every active component of the object implementing I (within the call).
 template <class I, class F>
 void each(SceneObject& o, F&& f) {
-    std::vector<Ref<Component>> components;
-    for (std::size_t i = 0; i < o.componentCount(); ++i) components.emplace_back(&o.componentAt(i));
+    LentVector<Ref<Component>> components(componentHome());
+    for (std::size_t i = 0; i < o.componentCount(); ++i) components->emplace_back(&o.componentAt(i));
     for (const Ref<Component>& ref : components) {
         Component* c = ref.get();
         if (!c || !isActiveComponent(*c)) continue;
@@ -48,14 +63,14 @@ void controllers(SceneObject& o, bool horizontal) {
 }
 
 void pass(SceneObject& root) {
-    std::vector<Ref<SceneObject>> order;
-    collect(root, order);
+    LentVector<Ref<SceneObject>> order(objectHome());
+    collect(root, *order);
     auto forward = [&](auto&& f) {
         for (const Ref<SceneObject>& o : order)
             if (SceneObject* p = o.get()) f(*p);
     };
     auto backward = [&](auto&& f) {
-        for (auto it = order.rbegin(); it != order.rend(); ++it)
+        for (auto it = order->rbegin(); it != order->rend(); ++it)
             if (SceneObject* p = it->get()) f(*p);
     };
     backward([](SceneObject& o) {
@@ -84,11 +99,11 @@ SceneObject& layoutRoot(SceneObject& o) {
 void LayoutRebuilder::forceRebuildLayoutImmediate(RectTransform& root) { pass(root.sceneObject()); }
 
 void LayoutRebuilder::rebuildAll() {
-    std::vector<Ref<SceneObject>> roots;
+    LentVector<Ref<SceneObject>> roots(rootHome());
     auto addRoot = [&](Behaviour& b) {
         if (!b.isActiveAndEnabled() || b.isDestroyPending()) return;
         Ref<SceneObject> r(&layoutRoot(b.sceneObject()));
-        if (std::find(roots.begin(), roots.end(), r) == roots.end()) roots.push_back(r);
+        if (std::find(roots.begin(), roots.end(), r) == roots.end()) roots->push_back(r);
     };
     for (const Ref<LayoutGroup>& g : UiRegistry<LayoutGroup>::live()) addRoot(*g);
     for (const Ref<ContentSizeFitter>& f : UiRegistry<ContentSizeFitter>::live()) addRoot(*f);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/LentVector.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -24,11 +25,14 @@ public:
             return !t || static_cast<const Object*>(t) == target;
         });
     }
-    // The live entries, in order (a copy: callers may add and remove meanwhile).
-    static std::vector<Ref<T>> live() {
+    // The live entries, in order (a copy: callers may add and remove meanwhile). The copy is
+    // lent: walking it every frame allocates nothing once it has reached its size.
+    static LentVector<Ref<T>> live() {
         auto& list = items();
         std::erase_if(list, [](const Ref<T>& r) { return !r.isValid(); });
-        return list;
+        LentVector<Ref<T>> copy(copyHome());
+        copy->assign(list.begin(), list.end());
+        return copy;
     }
     static void clear() { items().clear(); }
 
@@ -36,6 +40,10 @@ private:
     static std::vector<Ref<T>>& items() {
         static std::vector<Ref<T>> list;
         return list;
+    }
+    static std::vector<Ref<T>>& copyHome() {
+        static std::vector<Ref<T>> home;
+        return home;
     }
 };
 

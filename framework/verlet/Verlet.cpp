@@ -4,6 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "engine/core/math/FlushDenormalsScope.h"
 #include "framework/verlet/DistanceConstraint.h"
 #include "framework/verlet/PinConstraint.h"
 
@@ -22,28 +23,48 @@ void Verlet::SetStiffness(float stiffness) {
             static_cast<DistanceConstraint&>(*c).stiffness = stiffness;
 }
 
+namespace {
+// Sub-steps that keep the stiffest link's contraction per pass under MaxContraction.
+int32_t subStepsFor(float stiffest, float deltaTime) {
+    const double contraction =
+        static_cast<double>(stiffest) * static_cast<double>(deltaTime) / static_cast<double>(Verlet::RelaxPasses);
+    if (!(contraction > MaxContraction)) return 1;  // also NaN and non-positive steps
+    const double needed = std::ceil(contraction / MaxContraction);
+    return needed >= MaxSubSteps ? MaxSubSteps : static_cast<int32_t>(needed);
+}
+}  // namespace
+
 int32_t Verlet::subStepCount(float deltaTime) const {
     float stiffest = 0.0f;
     for (const auto& c : constraints)
         if (auto* d = dynamic_cast<const DistanceConstraint*>(c.get()))
             stiffest = std::max(stiffest, std::fabs(d->stiffness));
-    const double contraction =
-        static_cast<double>(stiffest) * static_cast<double>(deltaTime) / static_cast<double>(RelaxPasses);
-    if (!(contraction > MaxContraction)) return 1;  // also NaN and non-positive steps
-    const double needed = std::ceil(contraction / MaxContraction);
-    return needed >= MaxSubSteps ? MaxSubSteps : static_cast<int32_t>(needed);
+    return subStepsFor(stiffest, deltaTime);
 }
 
-void Verlet::ForceUpdate(float deltaTime) {
-    // Sorted once per call: every pass relaxes the links first, then the pins.
+void Verlet::sortConstraints() {
+    // The typed lists are made again only when the constraint list changed since the last step
+    // (the list is public: compare it entry by entry, which costs no cast). The copy holds what
+    // it lists, so no address can be reused by a newer constraint while it is compared.
+    if (m_sortedFrom == constraints) return;
+    m_sortedFrom = constraints;
     m_distances.clear();
     m_pins.clear();
     for (const auto& c : constraints) {
         if (auto* d = dynamic_cast<DistanceConstraint*>(c.get())) m_distances.push_back(d);
         if (auto* pin = dynamic_cast<PinConstraint*>(c.get())) m_pins.push_back(pin);
     }
-    const int32_t n = subStepCount(deltaTime);
+}
+
+void Verlet::ForceUpdate(float deltaTime) {
+    // Every pass relaxes the links first, then the pins.
+    sortConstraints();
+    float stiffest = 0.0f;
+    for (const DistanceConstraint* d : m_distances) stiffest = std::max(stiffest, std::fabs(d->stiffness));
+    const int32_t n = subStepsFor(stiffest, deltaTime);
     const float h = deltaTime / static_cast<float>(n);
+    // A rope at rest decays towards denormal floats, which cost many times a normal operation.
+    const engine::FlushDenormalsScope flushDenormals;
     for (int32_t i = 0; i < n; ++i) step(h);
 }
 
@@ -65,6 +86,9 @@ void Verlet::step(float deltaTime) {
 void Verlet::Dispose() {
     particles.clear();
     constraints.clear();
+    m_sortedFrom.clear();
+    m_distances.clear();
+    m_pins.clear();
 }
 
 }  // namespace Zelkor

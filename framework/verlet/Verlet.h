@@ -41,7 +41,9 @@ public:
 
 private:
     void step(float deltaTime);
+    void sortConstraints();
 
+    std::vector<ConstraintPtr> m_sortedFrom;  // the constraint list the typed lists were made from
     std::vector<DistanceConstraint*> m_distances;
     std::vector<PinConstraint*> m_pins;
     engine::Vector3 m_gravity{0.0f, 0.2f, 0.0f};

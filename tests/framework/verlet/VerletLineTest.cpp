@@ -178,3 +178,25 @@ TEST_F(VerletLineTest, UpdateCopiesTheParticlesToTheLineInOrder) {
 }
 
 }  // namespace
+
+TEST_F(VerletLineTest, ConstraintsChangedBetweenStepsTakeEffectInTheNextStep) {
+    Verlet v;
+    auto a = std::make_shared<VerletParticle>(Vector3(0, 0, 0));
+    v.particles = {a};
+    auto first = std::make_shared<PinConstraint>(a, Vector3(1, 0, 0));
+    v.constraints = {first};
+    v.ForceUpdate(0.0f);
+    EXPECT_EQ(a->pos, Vector3(1, 0, 0));
+    // The same number of constraints, a different one: the old pin no longer holds.
+    v.constraints = {std::make_shared<PinConstraint>(a, Vector3(0, 2, 0))};
+    v.ForceUpdate(0.0f);
+    EXPECT_EQ(a->pos, Vector3(0, 2, 0));
+    // A pin moved by assigning its position, in place.
+    std::static_pointer_cast<PinConstraint>(v.constraints[0])->pos = {0, 3, 0};
+    v.ForceUpdate(0.0f);
+    EXPECT_EQ(a->pos, Vector3(0, 3, 0));
+    v.constraints.clear();
+    a->pos = a->lastPos = {5, 5, 5};
+    v.ForceUpdate(0.0f);
+    EXPECT_EQ(a->pos, Vector3(5, 5, 5));
+}
