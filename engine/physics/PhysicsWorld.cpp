@@ -19,10 +19,10 @@ namespace engine {
 
 namespace {
 
-constexpr Vector3 DefaultGravity{0.0f, -9.81f, 0.0f};
+constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 
 struct State {
-    Vector3 gravity = DefaultGravity;
+    Vector3 gravity = kDefaultGravity;
     bool depenetration = false;
     bool stepping = false;
     std::vector<ObjectId> bodies;                          // creation order
@@ -180,7 +180,7 @@ void PhysicsWorld::step(float dt) {
 
 void PhysicsWorld::reset() {
     State& s = state();
-    s.gravity = DefaultGravity;
+    s.gravity = kDefaultGravity;
     s.depenetration = false;
     s.tracker.clear();
 }

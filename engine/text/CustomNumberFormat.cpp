@@ -5,9 +5,9 @@
 namespace engine::text {
 namespace {
 
-constexpr std::string_view PerMille = "\xE2\x80\xB0";
+constexpr std::string_view kPerMille = "\xE2\x80\xB0";
 
-bool isPerMille(std::string_view format, size_t i) { return format.substr(i, PerMille.size()) == PerMille; }
+bool isPerMille(std::string_view format, size_t i) { return format.substr(i, kPerMille.size()) == kPerMille; }
 
 // Offset of section `wanted` (0 positive, 1 negative, 2 zero); an absent or empty section
 // falls back to the first one.
@@ -98,7 +98,7 @@ Layout readLayout(std::string_view format, size_t start) {
             default:
                 if (isPerMille(format, i)) {
                     l.scaleAdjust += 3;
-                    i += PerMille.size() - 1;
+                    i += kPerMille.size() - 1;
                 }
                 break;
         }
@@ -244,8 +244,8 @@ std::string formatCustomNumber(DecimalNumber number, std::string_view format, co
             }
             default:
                 if (isPerMille(format, i)) {
-                    out += PerMille;
-                    i += PerMille.size() - 1;
+                    out += kPerMille;
+                    i += kPerMille.size() - 1;
                 } else {
                     out.push_back(ch);
                 }

@@ -14,10 +14,10 @@ namespace {
 
 constexpr int32_t DaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr int32_t DaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
-constexpr int64_t DaysPer400Years = 146'097;
-constexpr int64_t DaysPer100Years = 36'524;
-constexpr int64_t DaysPer4Years = 1'461;
-constexpr int64_t MaxMilliseconds = (DateTime::MaxTicks + 1) / TimeSpan::TicksPerMillisecond;
+constexpr int64_t kDaysPer400Years = 146'097;
+constexpr int64_t kDaysPer100Years = 36'524;
+constexpr int64_t kDaysPer4Years = 1'461;
+constexpr int64_t kMaxMilliseconds = (DateTime::MaxTicks + 1) / TimeSpan::TicksPerMillisecond;
 
 bool validDate(int32_t year, int32_t month, int32_t day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
@@ -39,13 +39,13 @@ struct DateParts {
 
 DateParts dateParts(int64_t ticks) {
     int64_t n = ticks / TimeSpan::TicksPerDay;
-    const int64_t y400 = n / DaysPer400Years;
-    n -= y400 * DaysPer400Years;
-    int64_t y100 = n / DaysPer100Years;
+    const int64_t y400 = n / kDaysPer400Years;
+    n -= y400 * kDaysPer400Years;
+    int64_t y100 = n / kDaysPer100Years;
     if (y100 == 4) y100 = 3;  // the last day of a 400-year cycle
-    n -= y100 * DaysPer100Years;
-    const int64_t y4 = n / DaysPer4Years;
-    n -= y4 * DaysPer4Years;
+    n -= y100 * kDaysPer100Years;
+    const int64_t y4 = n / kDaysPer4Years;
+    n -= y4 * kDaysPer4Years;
     int64_t y1 = n / 365;
     if (y1 == 4) y1 = 3;  // the last day of a leap year
     n -= y1 * 365;
@@ -124,7 +124,7 @@ namespace {
 DateTime addScaled(const DateTime& t, double value, double scale) {
     const double millis = value * scale + (value >= 0 ? 0.5 : -0.5);
     // Checked in double first so that NaN and huge values never reach the integer conversion.
-    if (!(millis > -static_cast<double>(MaxMilliseconds) && millis < static_cast<double>(MaxMilliseconds))) {
+    if (!(millis > -static_cast<double>(kMaxMilliseconds) && millis < static_cast<double>(kMaxMilliseconds))) {
         throw std::out_of_range("DateTime arithmetic out of range");
     }
     return t.addTicks(static_cast<int64_t>(millis) * TimeSpan::TicksPerMillisecond);

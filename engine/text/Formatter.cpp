@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr int32_t ItemLimit = 1'000'000;  // indices and alignments stop growing here
+constexpr int32_t kItemLimit = 1'000'000;  // indices and alignments stop growing here
 
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
@@ -42,7 +42,7 @@ std::optional<std::string> compose(std::string& out, const Culture& culture, std
         do {
             index = index * 10 + (f[pos++] - '0');
             if (pos == len) return "unclosed format item";
-        } while (isDigit(f[pos]) && index < ItemLimit);
+        } while (isDigit(f[pos]) && index < kItemLimit);
         if (index >= static_cast<int32_t>(args.size())) {
             return "index " + std::to_string(index) + " past the " + std::to_string(args.size()) +
                    " arguments";
@@ -63,7 +63,7 @@ std::optional<std::string> compose(std::string& out, const Culture& culture, std
             do {
                 width = width * 10 + (f[pos++] - '0');
                 if (pos == len) return "unclosed format item";
-            } while (isDigit(f[pos]) && width < ItemLimit);
+            } while (isDigit(f[pos]) && width < kItemLimit);
             while (pos < len && f[pos] == ' ') ++pos;
             if (pos == len) return "unclosed format item";
         }

@@ -8,8 +8,8 @@
 namespace engine::text {
 namespace {
 
-constexpr int32_t DoublePrecision = 15;
-constexpr int32_t FloatPrecision = 7;
+constexpr int32_t kDoublePrecision = 15;
+constexpr int32_t kFloatPrecision = 7;
 
 // A standard format: its letter and precision (-1 when absent). letter 0 means custom.
 struct Standard {
@@ -199,11 +199,11 @@ std::optional<std::string> formatUInt64(uint64_t value, std::string_view format,
 }
 
 std::optional<std::string> formatDouble(double value, std::string_view format, const Culture& culture) {
-    return formatFloating(value, DoublePrecision, 17, false, format, culture);
+    return formatFloating(value, kDoublePrecision, 17, false, format, culture);
 }
 
 std::optional<std::string> formatFloat(float value, std::string_view format, const Culture& culture) {
-    return formatFloating(value, FloatPrecision, 9, true, format, culture);
+    return formatFloating(value, kFloatPrecision, 9, true, format, culture);
 }
 
 }  // namespace engine::text

@@ -7,11 +7,11 @@
 namespace engine {
 namespace {
 
-constexpr int64_t MaxMilliseconds = INT64_MAX / TimeSpan::TicksPerMillisecond;
-constexpr int64_t MinMilliseconds = INT64_MIN / TimeSpan::TicksPerMillisecond;
+constexpr int64_t kMaxMilliseconds = INT64_MAX / TimeSpan::TicksPerMillisecond;
+constexpr int64_t kMinMilliseconds = INT64_MIN / TimeSpan::TicksPerMillisecond;
 
 int64_t checkedMilliseconds(int64_t ms) {
-    if (ms > MaxMilliseconds || ms < MinMilliseconds) throw std::overflow_error("TimeSpan too long");
+    if (ms > kMaxMilliseconds || ms < kMinMilliseconds) throw std::overflow_error("TimeSpan too long");
     return ms * TimeSpan::TicksPerMillisecond;
 }
 
@@ -20,7 +20,7 @@ TimeSpan interval(double value, double scale) {
     if (std::isnan(value)) throw std::invalid_argument("TimeSpan does not accept NaN");
     const double millis = value * scale + (value >= 0 ? 0.5 : -0.5);
     // Both bounds are exact in double; the negated form also refuses infinities.
-    if (!(millis <= static_cast<double>(MaxMilliseconds) && millis >= static_cast<double>(MinMilliseconds))) {
+    if (!(millis <= static_cast<double>(kMaxMilliseconds) && millis >= static_cast<double>(kMinMilliseconds))) {
         throw std::overflow_error("TimeSpan too long");
     }
     return TimeSpan(static_cast<int64_t>(millis) * TimeSpan::TicksPerMillisecond);

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Ticks from 0001-01-01 to the Unix epoch.
-constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;
+constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
 struct ClockState {
     std::mutex mutex;
@@ -46,7 +46,7 @@ Reading readSystem() {
     std::tm local{};
     localtime_r(&seconds, &local);
     const TimeSpan offset(static_cast<int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond);
-    return {shifted(DateTime(UnixEpochTicks + unixTicks), offset), offset};
+    return {shifted(DateTime(kUnixEpochTicks + unixTicks), offset), offset};
 }
 
 // The local time now and its offset from UTC, read together.

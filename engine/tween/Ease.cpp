@@ -7,10 +7,10 @@ namespace engine {
 
 namespace {
 
-constexpr float Pi = 3.14159265358979f;
-constexpr float BackC1 = 1.70158f;
-constexpr float BackC2 = BackC1 * 1.525f;
-constexpr float BackC3 = BackC1 + 1.0f;
+constexpr float kPi = 3.14159265358979f;
+constexpr float kBackC1 = 1.70158f;
+constexpr float kBackC2 = kBackC1 * 1.525f;
+constexpr float kBackC3 = kBackC1 + 1.0f;
 
 float pow2(float v) { return v * v; }
 
@@ -57,19 +57,19 @@ float easeValue(Ease ease, float t) {
         case Ease::InOutQuart:
             return t < 0.5f ? 8.0f * pow2(t * t) : 1.0f - pow2(pow2(-2.0f * t + 2.0f)) / 2.0f;
         case Ease::InSine:
-            return 1.0f - std::cos(t * Pi / 2.0f);
+            return 1.0f - std::cos(t * kPi / 2.0f);
         case Ease::OutSine:
-            return std::sin(t * Pi / 2.0f);
+            return std::sin(t * kPi / 2.0f);
         case Ease::InOutSine:
-            return -(std::cos(Pi * t) - 1.0f) / 2.0f;
+            return -(std::cos(kPi * t) - 1.0f) / 2.0f;
         case Ease::InBack:
-            return BackC3 * t * t * t - BackC1 * t * t;
+            return kBackC3 * t * t * t - kBackC1 * t * t;
         case Ease::OutBack:
-            return 1.0f + BackC3 * std::pow(t - 1.0f, 3.0f) + BackC1 * pow2(t - 1.0f);
+            return 1.0f + kBackC3 * std::pow(t - 1.0f, 3.0f) + kBackC1 * pow2(t - 1.0f);
         case Ease::InOutBack:
             return t < 0.5f
-                       ? pow2(2.0f * t) * ((BackC2 + 1.0f) * 2.0f * t - BackC2) / 2.0f
-                       : (pow2(2.0f * t - 2.0f) * ((BackC2 + 1.0f) * (t * 2.0f - 2.0f) + BackC2) + 2.0f) /
+                       ? pow2(2.0f * t) * ((kBackC2 + 1.0f) * 2.0f * t - kBackC2) / 2.0f
+                       : (pow2(2.0f * t - 2.0f) * ((kBackC2 + 1.0f) * (t * 2.0f - 2.0f) + kBackC2) + 2.0f) /
                              2.0f;
         case Ease::InExpo:
             return std::pow(2.0f, 10.0f * t - 10.0f);

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 // Cap on the cycles one advance may cross, so that the count stays a valid integer.
-constexpr double MaxCyclesPerAdvance = 1.0e9;
+constexpr double kMaxCyclesPerAdvance = 1.0e9;
 
 double finiteNonNegative(double v) { return std::isfinite(v) && v > 0.0 ? v : 0.0; }
 }  // namespace
@@ -84,7 +84,7 @@ void TweenCore::step(double seconds) {
     } else {
         m_loopTime += seconds;
         if (m_loopTime >= m_duration) {
-            const double cycles = std::fmin(std::floor(m_loopTime / m_duration), MaxCyclesPerAdvance);
+            const double cycles = std::fmin(std::floor(m_loopTime / m_duration), kMaxCyclesPerAdvance);
             const int64_t k = static_cast<int64_t>(cycles);
             const int64_t remaining = infinite() ? INT64_MAX : m_loops - m_completedLoops;
             if (k >= remaining) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-constexpr double DoubleClickSeconds = 0.3;
+constexpr double kDoubleClickSeconds = 0.3;
 
 std::vector<Ref<EventSystem>>& enabledSystems() {
     static std::vector<Ref<EventSystem>> list;
@@ -81,7 +81,7 @@ void EventSystem::release(PointerEventData& data, Ref<SceneObject> hit) {
         const double now = Time::unscaledTime();
         Ref<SceneObject>& last = m_lastClicked[data.pointerId];
         data.clickCount =
-            (last == taker && now - data.clickTime < DoubleClickSeconds) ? data.clickCount + 1 : 1;
+            (last == taker && now - data.clickTime < kDoubleClickSeconds) ? data.clickCount + 1 : 1;
         data.clickTime = now;
         last = taker;
         execute<IPointerClickHandler>(taker.get(), [&](IPointerClickHandler& h) { h.onPointerClick(data); });

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 float minOf(const Rect& r, int axis) { return axis == 0 ? r.xMin() : r.yMin(); }
 float sizeOf(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
-constexpr float Tolerance = 1e-3f;
+constexpr float kTolerance = 1e-3f;
 }  // namespace
 
 const RectTransform* ScrollRect::viewRect() const {
@@ -36,7 +36,7 @@ float ScrollRect::position(int axis) const {
     Rect view, content;
     if (!bounds(view, content)) return 0.0f;
     const float hidden = sizeOf(content, axis) - sizeOf(view, axis);
-    if (hidden <= Tolerance) return minOf(view, axis) > minOf(content, axis) + Tolerance ? 1.0f : 0.0f;
+    if (hidden <= kTolerance) return minOf(view, axis) > minOf(content, axis) + kTolerance ? 1.0f : 0.0f;
     return Mathf::clamp01((minOf(view, axis) - minOf(content, axis)) / hidden);
 }
 
@@ -45,7 +45,7 @@ void ScrollRect::setPosition(int axis, float value) {
     if (!bounds(view, content)) return;
     value = std::isnan(value) ? 0.0f : Mathf::clamp01(value);
     const float hidden = sizeOf(content, axis) - sizeOf(view, axis);
-    if (hidden <= Tolerance) return;
+    if (hidden <= kTolerance) return;
     const float offset = (minOf(view, axis) - value * hidden) - minOf(content, axis);
     if (std::fabs(offset) < 1e-6f) return;
     RectTransform& c = *m_content;

@@ -13,8 +13,8 @@ namespace Zelkor {
 namespace {
 // A link contracts by at most stiffness * deltaTime / passes of its length per pass; past 1 the
 // pass overshoots and the rope diverges to infinity. Half of that keeps a margin for the chain.
-constexpr double MaxContraction = 0.5;
-constexpr int32_t MaxSubSteps = 4096;
+constexpr double kMaxContraction = 0.5;
+constexpr int32_t kMaxSubSteps = 4096;
 }  // namespace
 
 void Verlet::SetStiffness(float stiffness) {
@@ -24,13 +24,13 @@ void Verlet::SetStiffness(float stiffness) {
 }
 
 namespace {
-// Sub-steps that keep the stiffest link's contraction per pass under MaxContraction.
+// Sub-steps that keep the stiffest link's contraction per pass under kMaxContraction.
 int32_t subStepsFor(float stiffest, float deltaTime) {
     const double contraction =
         static_cast<double>(stiffest) * static_cast<double>(deltaTime) / static_cast<double>(Verlet::RelaxPasses);
-    if (!(contraction > MaxContraction)) return 1;  // also NaN and non-positive steps
-    const double needed = std::ceil(contraction / MaxContraction);
-    return needed >= MaxSubSteps ? MaxSubSteps : static_cast<int32_t>(needed);
+    if (!(contraction > kMaxContraction)) return 1;  // also NaN and non-positive steps
+    const double needed = std::ceil(contraction / kMaxContraction);
+    return needed >= kMaxSubSteps ? kMaxSubSteps : static_cast<int32_t>(needed);
 }
 }  // namespace
 

@@ -6,7 +6,7 @@
 namespace Zelkor {
 
 namespace {
-constexpr float PollSeconds = 0.1f;
+constexpr float kPollSeconds = 0.1f;
 }
 
 UIWindowQueue::~UIWindowQueue() { stopUpdate(); }
@@ -40,7 +40,7 @@ engine::Routine UIWindowQueue::coUpdate() {
             m_queues.pop_front();
             if (!m_queues.empty()) openWindow(m_queues.front());
         }
-        co_await engine::seconds(PollSeconds);
+        co_await engine::seconds(kPollSeconds);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ExpectNear.h"
 
 using engine::Quaternion;
 using engine::Ref;
@@ -12,15 +13,11 @@ using engine::Transform;
 using engine::Vector3;
 using engine::World;
 
+using testing_support::expectNear;
+
 namespace {
 
 class TransformTest : public testing_support::EngineTest {};
-
-void expectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 // Stands in for the UI's RectTransform: a transform subclass made with the object.
 struct SubTransform : Transform {

@@ -6,20 +6,17 @@
 
 #include "engine/ui/Screen.h"
 #include "tests/engine/render/RenderTest.h"
+#include "tests/support/ExpectNear.h"
 
 using engine::Camera;
 using engine::Screen;
 using engine::Vector3;
 
+using testing_support::expectNear;
+
 namespace {
 
 class CameraTest : public render_test::RenderTest {};
-
-void expectNear(Vector3 a, Vector3 b, const char* what) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
-    EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
-}
 
 }  // namespace
 
@@ -38,17 +35,17 @@ TEST_F(CameraTest, OrthographicConversionsFollowSizeAspectAndPosition) {
         {{0.75f, 0.5f, 0.0f}, {0.25f, 0.25f, 10.0f}, {250.0f, 500.0f, 10.0f}},
     };
     for (const Case& c : cases) {
-        expectNear(cam->worldToViewportPoint(c.world), c.viewport, "world to viewport");
-        expectNear(cam->worldToScreenPoint(c.world), c.screen, "world to screen");
-        expectNear(cam->viewportToWorldPoint(c.viewport), c.world, "viewport to world");
-        expectNear(cam->screenToWorldPoint(c.screen), c.world, "screen to world");
+        expectNear(cam->worldToViewportPoint(c.world), c.viewport, 1e-4f, "world to viewport");
+        expectNear(cam->worldToScreenPoint(c.world), c.screen, 1e-4f, "world to screen");
+        expectNear(cam->viewportToWorldPoint(c.viewport), c.world, 1e-4f, "viewport to world");
+        expectNear(cam->screenToWorldPoint(c.screen), c.world, 1e-4f, "screen to world");
     }
     const engine::Rect view = cam->worldViewRect();
     EXPECT_FLOAT_EQ(view.xMin(), -0.5f);
     EXPECT_FLOAT_EQ(view.yMax(), 8.0f);
     // A set aspect wins over the screen's until reset.
     cam->setAspect(2.0f);
-    expectNear(cam->worldToViewportPoint({17.0f, 3.0f, 0.0f}), {1.25f, 0.5f, 10.0f}, "set aspect");
+    expectNear(cam->worldToViewportPoint({17.0f, 3.0f, 0.0f}), {1.25f, 0.5f, 10.0f}, 1e-4f, "set aspect");
     cam->resetAspect();
     EXPECT_FLOAT_EQ(cam->aspect(), 0.5f);
 }
@@ -62,7 +59,7 @@ TEST_F(CameraTest, RotatedAndPerspectiveCamerasRoundTrip) {
         for (Vector3 p :
              {Vector3(0.0f, 0.0f, 0.0f), Vector3(3.0f, -1.0f, 4.0f), Vector3(-2.0f, 5.0f, 20.0f)}) {
             expectNear(cam->screenToWorldPoint(cam->worldToScreenPoint(p)), p,
-                       ortho ? "ortho" : "perspective");
+                       1e-4f, ortho ? "ortho" : "perspective");
         }
     }
     // A perspective camera sees tan(30 deg) * distance above its centre.
@@ -72,8 +69,8 @@ TEST_F(CameraTest, RotatedAndPerspectiveCamerasRoundTrip) {
     // An orthographic ray starts on the near plane and runs along the view.
     cam->setOrthographic(true);
     const engine::CameraRay ray = cam->screenPointToRay({400.0f, 300.0f, 0.0f});
-    expectNear(ray.origin, {1.0f, -2.0f, -10.0f + cam->nearClipPlane()}, "ray origin");
-    expectNear(ray.direction, {0.0f, 0.0f, 1.0f}, "ray direction");
+    expectNear(ray.origin, {1.0f, -2.0f, -10.0f + cam->nearClipPlane()}, 1e-4f, "ray origin");
+    expectNear(ray.direction, {0.0f, 0.0f, 1.0f}, 1e-4f, "ray direction");
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {

@@ -6,6 +6,7 @@
 #include "engine/tween/TweenPath.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ExpectNear.h"
 
 using engine::Ease;
 using engine::Path;
@@ -13,15 +14,11 @@ using engine::PathSpace;
 using engine::PathType;
 using engine::Vector3;
 
+using testing_support::expectNear;
+
 namespace {
 
 class PathTweenTest : public testing_support::EngineTest {};
-
-void expectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 }  // namespace
 

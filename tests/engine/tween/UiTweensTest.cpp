@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiScene.h"
+#include "tests/support/ExpectNear.h"
 
 using engine::Color;
 using engine::Ease;
@@ -15,21 +16,14 @@ using engine::Vector2;
 using ui_test::Ref;
 using ui_test::SceneObject;
 
+
 namespace {
 
 class UiTweensTest : public ui_test::UiTest {};
 
-void expectNear(Color a, Color b) {
-    EXPECT_NEAR(a.r, b.r, 1e-4f);
-    EXPECT_NEAR(a.g, b.g, 1e-4f);
-    EXPECT_NEAR(a.b, b.b, 1e-4f);
-    EXPECT_NEAR(a.a, b.a, 1e-4f);
-}
-
-void expectNear(Vector2 a, Vector2 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f);
-    EXPECT_NEAR(a.y, b.y, 1e-3f);
-}
+void expectNear(Color a, Color b) { testing_support::expectNear(a, b); }
+// Positions are checked more loosely than colours.
+void expectNear(Vector2 a, Vector2 b) { testing_support::expectNear(a, b, 1e-3f); }
 
 }  // namespace
 

@@ -5,11 +5,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/ScreenSpace.h"
 #include "tests/engine/ui/UiScene.h"
+#include "tests/support/ExpectNear.h"
 
 using namespace ui_test;
 using engine::Camera;
 using engine::RenderMode;
 using engine::Vector3;
+
+using testing_support::expectNear;
 
 namespace {
 
@@ -34,11 +37,6 @@ protected:
     int clicks = 0;
 };
 
-void expectNear(Vector2 a, Vector2 b, const char* what) {
-    EXPECT_NEAR(a.x, b.x, 0.05f) << what;
-    EXPECT_NEAR(a.y, b.y, 0.05f) << what;
-}
-
 }  // namespace
 
 TEST_F(CanvasCameraTest, ScreenSpaceCameraCanvasSitsInFrontOfItsCameraAndFollowsIt) {
@@ -60,7 +58,7 @@ TEST_F(CanvasCameraTest, ScreenSpaceCameraCanvasSitsInFrontOfItsCameraAndFollows
     EXPECT_NEAR(root.position().z, 0.0f, 1e-4f);
     EXPECT_NEAR(root.localScale().x, 10.0f / 960.0f, 1e-6f);
     const Vector2 pixel{270, 1440};  // the button's centre in pixels
-    expectNear(seen(*camera, rect.transformPoint({0, 0, 0})), pixel, "camera sees the button centre");
+    expectNear(seen(*camera, rect.transformPoint({0, 0, 0})), pixel, 0.05f, "camera sees the button centre");
     ui().tap(pixel);
     EXPECT_EQ(clicks, 1);
     ui().tap({pixel.x + 110, pixel.y});  // 100 px wide either side of the centre
@@ -74,10 +72,10 @@ TEST_F(CanvasCameraTest, ScreenSpaceCameraCanvasSitsInFrontOfItsCameraAndFollows
     frames(1);
     EXPECT_NEAR(root.localScale().x, 16.0f / 960.0f, 1e-6f);
     const auto corners = root.worldCorners();
-    expectNear(seen(*camera, corners[0]), {0, 0}, "lower-left corner");
-    expectNear(seen(*camera, corners[2]), {1080, 1920}, "upper-right corner");
+    expectNear(seen(*camera, corners[0]), {0, 0}, 0.05f, "lower-left corner");
+    expectNear(seen(*camera, corners[2]), {1080, 1920}, 0.05f, "upper-right corner");
     EXPECT_NEAR(corners[0].z, -10.0f, 1e-4f);
-    expectNear(seen(*camera, rect.transformPoint({0, 0, 0})), pixel, "button centre after the move");
+    expectNear(seen(*camera, rect.transformPoint({0, 0, 0})), pixel, 0.05f, "button centre after the move");
     ui().tap(pixel);
     EXPECT_EQ(clicks, 2);
 
@@ -108,14 +106,14 @@ TEST_F(CanvasCameraTest, WorldSpaceCanvasIsHitWhereItsCameraShowsIt) {
     const Vector2 pixel{540.0f + 1080.0f / 5.625f, 768.0f};
     const std::optional<Vector2> center = engine::ScreenSpace::screenCenter(rect);
     ASSERT_TRUE(center.has_value());
-    expectNear(*center, pixel, "button centre");
+    expectNear(*center, pixel, 0.05f, "button centre");
     ui().tap(pixel);
     EXPECT_EQ(clicks, 1);
 
     // The camera moves 2 units right: the button shows 2 / 5.625 of the screen width to the left.
     camera->transform().setPosition({6, 3, -10});
     const Vector2 moved{pixel.x - 2.0f * 1080.0f / 5.625f, pixel.y};
-    expectNear(*engine::ScreenSpace::worldToScreen(rect, {5, 2, 0}), moved, "after the move");
+    expectNear(*engine::ScreenSpace::worldToScreen(rect, {5, 2, 0}), moved, 0.05f, "after the move");
     ui().tap(pixel);
     EXPECT_EQ(clicks, 1);
     ui().tap(moved);

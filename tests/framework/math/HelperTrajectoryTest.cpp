@@ -8,20 +8,18 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/physics/Physics.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ExpectNear.h"
 
 using engine::Vector3;
 using Zelkor::HelperTrajectory;
+
+using testing_support::expectNear;
 
 namespace {
 constexpr float G = 9.81f;
 
 class HelperTrajectoryTest : public testing_support::EngineTest {};
 
-void expectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 }  // namespace
 
 TEST_F(HelperTrajectoryTest, TwoPointPathIsStartAndEndOfFlight) {

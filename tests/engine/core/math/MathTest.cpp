@@ -7,15 +7,13 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector4.h"
+#include "tests/support/ExpectNear.h"
 
 using namespace engine;
 
+using testing_support::expectNear;
+
 namespace {
-void expectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 }  // namespace
 
 TEST(Math, EulerAnglesRoundTripInZeroTo360) {
