@@ -12,6 +12,10 @@ namespace {
 
 // A box menu visit that bought nothing is not repeated for this long (frames), markers or not.
 constexpr int64_t kBoxMenuRevisitFrames = 60 * 30;
+// While saving for a boat or crew member, upgrades dearer than this share of its price wait.
+constexpr int64_t kSavingShare = 4;
+constexpr int64_t kTabTurnFrames = 60;
+constexpr int kMaxTabWaits = 6;
 // The shop tabs looked through on a visit (the boat and crew tab items).
 const char* const kShopTabs[] = {"TabItem1", "TabItem2"};
 
@@ -29,6 +33,10 @@ std::string textOf(const engine::SceneObject& card, std::string_view name) {
 
 int64_t AutoplayShopping::purse() {
     return User::hasInstance() ? User::instance().userCurrency().gold() : 0;
+}
+
+int64_t AutoplayShopping::upgradeLimit() const {
+    return m_saving ? m_nextShopGold / kSavingShare : std::numeric_limits<int64_t>::max();
 }
 
 bool AutoplayShopping::answerWindow(Autoplay& autoplay) {
@@ -52,7 +60,7 @@ bool AutoplayShopping::answerBoxMenu(Autoplay& autoplay, const engine::SceneObje
         auto payable = ScreenReader::shownUnder(*buttons.front(), "UpgradeContent");
         if (payable.empty()) continue;
         const int64_t price = ScreenReader::numberIn(ScreenReader::textUnder(*payable.front()));
-        if (price < 0 || price > purse() || (best && price >= bestPrice)) continue;
+        if (price < 0 || price > purse() || price > upgradeLimit() || (best && price >= bestPrice)) continue;
         best = buttons.front();
         bestName = textOf(*card, "Name");
         bestPrice = price;
@@ -62,7 +70,18 @@ bool AutoplayShopping::answerBoxMenu(Autoplay& autoplay, const engine::SceneObje
 }
 
 bool AutoplayShopping::buyOrEquip(Autoplay& autoplay, const engine::SceneObject& window, const char* cardName) {
+    // The newly bought card is equipped; else the dearest card the purse covers is bought.
+    engine::Ref<engine::SceneObject> best;
+    std::string bestName;
+    int64_t bestPrice = -1;
+    // Cards stand in table order, each one better than the one before: only those after the
+    // equipped one are worth having.
+    bool pastEquipped = false;
     for (const auto& card : ScreenReader::shownUnder(window, cardName)) {
+        if (!pastEquipped) {
+            pastEquipped = !ScreenReader::shownUnder(*card, "EquippedPanel").empty();
+            continue;
+        }
         const std::string name = textOf(*card, "TextName");
         auto equip = ScreenReader::shownUnder(*card, "BtnEquip");
         if (!m_equipDue.empty() && name == m_equipDue && !equip.empty() && ScreenReader::isHittable(*equip.front())) {
@@ -77,10 +96,14 @@ bool AutoplayShopping::buyOrEquip(Autoplay& autoplay, const engine::SceneObject&
             m_cheapestSeen = std::min(m_cheapestSeen, price);
             continue;
         }
-        m_equipDue = name;
-        return autoplay.tapObject(*buy.front(), "buy " + name + " for " + std::to_string(price) + " gold");
+        if (price <= bestPrice) continue;
+        best = buy.front();
+        bestName = name;
+        bestPrice = price;
     }
-    return false;
+    if (!best) return false;
+    m_equipDue = bestName;
+    return autoplay.tapObject(*best, "buy " + bestName + " for " + std::to_string(bestPrice) + " gold");
 }
 
 bool AutoplayShopping::answerShop(Autoplay& autoplay, const engine::SceneObject& window) {
@@ -88,31 +111,50 @@ bool AutoplayShopping::answerShop(Autoplay& autoplay, const engine::SceneObject&
         m_inShop = true;
         m_tabsToSee.assign(std::begin(kShopTabs), std::end(kShopTabs));
         m_cheapestSeen = std::numeric_limits<int64_t>::max();
+        m_tabWaits = 0;
     }
     if (buyOrEquip(autoplay, window, "UIBoatLayoutGroupItem") || buyOrEquip(autoplay, window, "UICrewLayoutGroupItem"))
         return true;
     while (!m_tabsToSee.empty()) {
         const std::string tab = m_tabsToSee.front();
+        if (!autoplay.tapFirst({tab})) {
+            // A toast over the tab bar goes away by itself; a tab that stays out of reach is left.
+            if (ScreenReader::isShown(tab) && ++m_tabWaits <= kMaxTabWaits) {
+                autoplay.pause(kTabTurnFrames / 2);
+                return true;
+            }
+            m_tabsToSee.pop_front();
+            continue;
+        }
         m_tabsToSee.pop_front();
-        if (autoplay.tapFirst({tab})) return true;
+        m_tabWaits = 0;
+        // The tab's page fades in before its cards take a touch.
+        autoplay.pause(kTabTurnFrames);
+        return true;
     }
     m_nextShopGold = m_cheapestSeen;
+    m_saving = m_cheapestSeen != std::numeric_limits<int64_t>::max();
     return autoplay.closeWindow();
 }
 
-bool AutoplayShopping::goShopping(Autoplay& autoplay) {
+bool AutoplayShopping::goShopping(Autoplay& autoplay) { return visitShop(autoplay) || visitBoxMenu(autoplay); }
+
+bool AutoplayShopping::visitBoxMenu(Autoplay& autoplay) {
     // Upgrades: the box menu button marks the rod, reel or line as affordable.
-    if (autoplay.frame() >= m_nextBoxMenuLook) {
-        if (engine::Ref<engine::SceneObject> box = ScreenReader::findHittable("BoxMenuButton")) {
-            for (const char* row : {"RodLevel", "ReelLevel", "FishLineLevel"}) {
-                engine::Ref<engine::SceneObject> level = box->find(row);
-                engine::Ref<engine::SceneObject> marker = level ? level->find("Marker") : engine::Ref<engine::SceneObject>();
-                if (!marker || !marker->activeInHierarchy()) continue;
-                m_nextBoxMenuLook = autoplay.frame() + kBoxMenuRevisitFrames;
-                return autoplay.tapObject(*box, "BoxMenuButton");
-            }
-        }
+    if (autoplay.frame() < m_nextBoxMenuLook) return false;
+    engine::Ref<engine::SceneObject> box = ScreenReader::findHittable("BoxMenuButton");
+    if (!box) return false;
+    for (const char* row : {"RodLevel", "ReelLevel", "FishLineLevel"}) {
+        engine::Ref<engine::SceneObject> level = box->find(row);
+        engine::Ref<engine::SceneObject> marker = level ? level->find("Marker") : engine::Ref<engine::SceneObject>();
+        if (!marker || !marker->activeInHierarchy()) continue;
+        m_nextBoxMenuLook = autoplay.frame() + kBoxMenuRevisitFrames;
+        return autoplay.tapObject(*box, "BoxMenuButton");
     }
+    return false;
+}
+
+bool AutoplayShopping::visitShop(Autoplay& autoplay) {
     // Boats and crew: in the port with an empty hold, once the purse reaches the last price seen.
     if (purse() < m_nextShopGold) return false;
     const AutoplaySailing::Where at = AutoplaySailing::where();
@@ -123,6 +165,7 @@ bool AutoplayShopping::goShopping(Autoplay& autoplay) {
     if (!shop || !autoplay.tapObject(*shop, "ShopButton")) return false;
     // Until the visit has seen the prices, no second visit.
     m_nextShopGold = std::numeric_limits<int64_t>::max();
+    m_saving = false;
     return true;
 }
 

@@ -118,8 +118,9 @@ void PlayReport::observe(int64_t frame, double seconds) {
         }
     }
     if (now.valid) {
-        // Gear texts are read only when gold moved or on the first look, to keep frames cheap.
-        if (!m_last.valid || now.gold != m_last.gold || frame % 600 == 0) {
+        // Gear texts are read when gold moved and every few frames (equipping moves no gold), not
+        // every frame, to keep frames cheap.
+        if (!m_last.valid || now.gold != m_last.gold || frame % 6 == 0) {
             for (const char* key : kGearKeys) now.gear[key] = engine::Preferences::getString(key);
         } else {
             now.gear = std::move(m_last.gear);

@@ -38,8 +38,9 @@ add_custom_target(tidewake_tables ALL
   VERBATIM)
 # After the app's plain copy of the resources, so that the removal comes last.
 add_dependencies(tidewake_tables tidewake)
-# The game's tests read the shipped tables from there; the app's tests also start the binary.
-foreach(tests game_tests app_tests)
+# The game's tests read the shipped tables from there; the app's tests also start the binary, and
+# the hour of play benchmark plays on them.
+foreach(tests game_tests app_tests bench_play_hour_bench)
   if(TARGET ${tests})
     add_dependencies(${tests} tidewake_tables)
   endif()

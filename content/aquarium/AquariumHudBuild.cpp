@@ -26,13 +26,6 @@ using engine::SceneObject;
 // Height of the sliding slot panel; it slides down by as much to hide.
 constexpr float kSlotPanelHeight = 330.0f;
 
-Ref<SceneObject> placed(const std::string& name, Ref<SceneObject> parent, engine::Vector2 size,
-                        engine::Vector2 position) {
-    Ref<SceneObject> object = makeRect(name, parent, size);
-    object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
-    return object;
-}
-
 template <class T>
 Ref<SceneObject> objectOf(const Ref<T>& component) {
     return Ref<SceneObject>(&component->sceneObject());
@@ -43,7 +36,7 @@ template <class F>
 Ref<engine::Button> makeButton(const std::string& name, Ref<SceneObject> parent, engine::Vector2 size,
                                engine::Vector2 position, const std::string& sprite, const std::string& label,
                                F handler) {
-    Ref<SceneObject> object = placed(name, parent, size, position);
+    Ref<SceneObject> object = makeRect(name, parent, size, position);
     addImage(object, sprite);
     if (!label.empty()) makeText("Label", object, size, 36, label)->setRaycastTarget(false);
     Ref<engine::Button> button = object->addComponent<engine::Button>();
@@ -52,10 +45,10 @@ Ref<engine::Button> makeButton(const std::string& name, Ref<SceneObject> parent,
 }
 
 Ref<UIAquariumSafe> buildSafe(Ref<SceneObject> parent) {
-    Ref<SceneObject> object = placed("UIAquariumSafe", parent, {640.0f, 220.0f}, {-180.0f, 0.0f});
+    Ref<SceneObject> object = makeRect("UIAquariumSafe", parent, {640.0f, 220.0f}, {-180.0f, 0.0f});
     addImage(object, "ui_slot_bg");
     Ref<UIAquariumSafe> safe = object->addComponent<UIAquariumSafe>();
-    addImage(placed("GoldIcon", object, {72.0f, 72.0f}, {-260.0f, 50.0f}), "ui_icon_gold")->setRaycastTarget(false);
+    addImage(makeRect("GoldIcon", object, {72.0f, 72.0f}, {-260.0f, 50.0f}), "ui_icon_gold")->setRaycastTarget(false);
     safe->m_textGold = makeText("TextGold", object, {300.0f, 72.0f}, 44, "0");
     safe->m_textGold->sceneObject().getComponent<engine::RectTransform>()->setAnchoredPosition({-70.0f, 50.0f});
     safe->m_textGold->setRaycastTarget(false);
@@ -70,14 +63,14 @@ Ref<UIAquariumSafe> buildSafe(Ref<SceneObject> parent) {
     safe->m_textFeedTime = makeText("TextFeedTime", objectOf(feed), {360.0f, 80.0f}, 36);
     safe->m_textFeedTime->sceneObject().getComponent<engine::RectTransform>()->setAnchoredPosition({50.0f, 0.0f});
     safe->m_textFeedTime->setRaycastTarget(false);
-    safe->m_objAdsFeedIcon = placed("AdsFeedIcon", objectOf(feed), {80.0f, 64.0f}, {-190.0f, 0.0f});
+    safe->m_objAdsFeedIcon = makeRect("AdsFeedIcon", objectOf(feed), {80.0f, 64.0f}, {-190.0f, 0.0f});
     addImage(safe->m_objAdsFeedIcon, "ui_button_yellow")->setRaycastTarget(false);
     makeText("Label", safe->m_objAdsFeedIcon, {80.0f, 64.0f}, 28, "AD")->setRaycastTarget(false);
     return safe;
 }
 
 Ref<UIAquariumTop> buildTop(Ref<SceneObject> mainCanvas) {
-    Ref<SceneObject> object = placed("UIAquariumTop", mainCanvas, {1080.0f, 240.0f}, {0.0f, 760.0f});
+    Ref<SceneObject> object = makeRect("UIAquariumTop", mainCanvas, {1080.0f, 240.0f}, {0.0f, 760.0f});
     Ref<UIAquariumTop> top = object->addComponent<UIAquariumTop>();
     top->m_uiAquariumSafe = buildSafe(object);
     makeButton("BtnShop", object, {180.0f, 180.0f}, {400.0f, 0.0f}, "ui_button_yellow", "Shop", [top] {
@@ -87,7 +80,7 @@ Ref<UIAquariumTop> buildTop(Ref<SceneObject> mainCanvas) {
 }
 
 Ref<UIAquariumFishLayoutGroup> buildFishList(Ref<SceneObject> parent) {
-    Ref<SceneObject> object = placed("UIAquariumFishLayoutGroup", parent, {1060.0f, 180.0f}, {0.0f, 55.0f});
+    Ref<SceneObject> object = makeRect("UIAquariumFishLayoutGroup", parent, {1060.0f, 180.0f}, {0.0f, 55.0f});
     Ref<UIAquariumFishLayoutGroup> list = object->addComponent<UIAquariumFishLayoutGroup>();
     Ref<SceneObject> content = makeStretched("Content", object);
     Ref<engine::HorizontalLayoutGroup> layout = content->addComponent<engine::HorizontalLayoutGroup>();
@@ -102,9 +95,9 @@ Ref<UIAquariumFishLayoutGroup> buildFishList(Ref<SceneObject> parent) {
 }
 
 Ref<UIAquariumSlots> buildSlots(Ref<SceneObject> mainCanvas) {
-    Ref<SceneObject> object = placed("UIAquariumSlots", mainCanvas, {1080.0f, kSlotPanelHeight}, {0.0f, -795.0f});
+    Ref<SceneObject> object = makeRect("UIAquariumSlots", mainCanvas, {1080.0f, kSlotPanelHeight}, {0.0f, -795.0f});
     Ref<UIAquariumSlots> slots = object->addComponent<UIAquariumSlots>();
-    Ref<SceneObject> panel = placed("Panel", object, {1080.0f, kSlotPanelHeight}, {0.0f, 0.0f});
+    Ref<SceneObject> panel = makeRect("Panel", object, {1080.0f, kSlotPanelHeight}, {0.0f, 0.0f});
     addImage(panel, "ui_window_bg");
     panel->addComponent<engine::CanvasGroup>();
     slots->m_panel = panel->getComponent<engine::RectTransform>();
@@ -113,7 +106,7 @@ Ref<UIAquariumSlots> buildSlots(Ref<SceneObject> mainCanvas) {
                                              "+ Slot", [slots] {
                                                  if (slots) slots->onExpandSlot();
                                              }));
-    slots->m_objMax = placed("Max", panel, {320.0f, 90.0f}, {0.0f, -100.0f});
+    slots->m_objMax = makeRect("Max", panel, {320.0f, 90.0f}, {0.0f, -100.0f});
     makeText("Label", slots->m_objMax, {320.0f, 90.0f}, 36, "MAX")->setRaycastTarget(false);
     // Outside the panel: it stays in view while the panel is slid away.
     Ref<engine::Button> toggle =
@@ -121,7 +114,7 @@ Ref<UIAquariumSlots> buildSlots(Ref<SceneObject> mainCanvas) {
                    "ui_button_blue", "", [slots] {
                        if (slots) slots->onShowOrHide();
                    });
-    Ref<SceneObject> triangle = placed("Triangle", objectOf(toggle), {48.0f, 48.0f}, {});
+    Ref<SceneObject> triangle = makeRect("Triangle", objectOf(toggle), {48.0f, 48.0f}, {});
     addImage(triangle, "ui_arrow_send")->setRaycastTarget(false);
     triangle->transform().setLocalEulerAngles({0.0f, 0.0f, UIAquariumSlots::kShownArrowAngle});
     slots->m_rectTriangle = triangle->getComponent<engine::RectTransform>();
@@ -129,7 +122,7 @@ Ref<UIAquariumSlots> buildSlots(Ref<SceneObject> mainCanvas) {
 }
 
 Ref<UIAreaTitle> buildAreaTitle(Ref<SceneObject> uiRoot) {
-    Ref<SceneObject> area = placed("UIAreaTitle", uiRoot, {800.0f, 140.0f}, {0.0f, 300.0f});
+    Ref<SceneObject> area = makeRect("UIAreaTitle", uiRoot, {800.0f, 140.0f}, {0.0f, 300.0f});
     Ref<UIAreaTitle> title = area->addComponent<UIAreaTitle>();
     title->m_text = makeText("Text", area, {800.0f, 140.0f}, 72);
     Ref<engine::Animator> animator = area->addComponent<engine::Animator>();

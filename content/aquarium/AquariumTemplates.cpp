@@ -21,13 +21,6 @@ using engine::SceneObject;
 constexpr int kStarCount = 4;
 constexpr float kStarSize = 26.0f;
 
-Ref<SceneObject> placed(const std::string& name, Ref<SceneObject> parent, engine::Vector2 size,
-                        engine::Vector2 position) {
-    Ref<SceneObject> object = makeRect(name, parent, size);
-    object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
-    return object;
-}
-
 Ref<SceneObject> fishItem() {
     Ref<SceneObject> root = makeRect("UIAquariumFishLayoutGroupItem", {}, {120.0f, 170.0f});
     Ref<UIAquariumFishLayoutGroupItem> item = root->addComponent<UIAquariumFishLayoutGroupItem>();
@@ -35,15 +28,15 @@ Ref<SceneObject> fishItem() {
     panel->addComponent<engine::CanvasGroup>();
     item->m_rectPanel = panel->getComponent<engine::RectTransform>();
     addImage(panel, "ui_slot_bg");
-    item->m_fishIcon = addImage(placed("FishIcon", panel, {100.0f, 100.0f}, {0.0f, 25.0f}), "");
+    item->m_fishIcon = addImage(makeRect("FishIcon", panel, {100.0f, 100.0f}, {0.0f, 25.0f}), "");
     item->m_fishIcon->setRaycastTarget(false);
     for (int i = 0; i < kStarCount; ++i) {
         const float x = (static_cast<float>(i) - (kStarCount - 1) * 0.5f) * kStarSize;
-        Ref<SceneObject> star = placed("Star" + std::to_string(i + 1), panel, {kStarSize, kStarSize}, {x, -42.0f});
+        Ref<SceneObject> star = makeRect("Star" + std::to_string(i + 1), panel, {kStarSize, kStarSize}, {x, -42.0f});
         item->m_imgStars.push_back(addImage(star, "ui_star"));
         item->m_imgStars.back()->setRaycastTarget(false);
     }
-    Ref<SceneObject> gaugeBg = placed("GaugeBg", panel, {100.0f, 16.0f}, {0.0f, -68.0f});
+    Ref<SceneObject> gaugeBg = makeRect("GaugeBg", panel, {100.0f, 16.0f}, {0.0f, -68.0f});
     item->m_imgGaugeBg = addImage(gaugeBg, "ui_gauge_bg");
     item->m_imgGaugeBg->setRaycastTarget(false);
     item->m_imgGauge = addImage(makeStretched("Gauge", gaugeBg), "ui_gauge_fill");

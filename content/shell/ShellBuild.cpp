@@ -16,6 +16,13 @@ engine::Ref<engine::SceneObject> makeRect(const std::string& name, engine::Ref<e
     return object;
 }
 
+engine::Ref<engine::SceneObject> makeRect(const std::string& name, engine::Ref<engine::SceneObject> parent,
+                                          engine::Vector2 size, engine::Vector2 position) {
+    engine::Ref<engine::SceneObject> object = makeRect(name, parent, size);
+    object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
+    return object;
+}
+
 engine::Ref<engine::SceneObject> makeStretched(const std::string& name, engine::Ref<engine::SceneObject> parent) {
     engine::Ref<engine::SceneObject> object = makeRect(name, parent, {0.0f, 0.0f});
     engine::Ref<engine::RectTransform> rect = object->getComponent<engine::RectTransform>();

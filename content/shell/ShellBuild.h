@@ -18,6 +18,9 @@ namespace tidewake::content {
 // A UI object of that size under parent (a root without one), centred.
 engine::Ref<engine::SceneObject> makeRect(const std::string& name, engine::Ref<engine::SceneObject> parent,
                                           engine::Vector2 size);
+// The same placed at an anchored position (canvas units from the parent's centre).
+engine::Ref<engine::SceneObject> makeRect(const std::string& name, engine::Ref<engine::SceneObject> parent,
+                                          engine::Vector2 size, engine::Vector2 position);
 // A UI object stretched over its parent.
 engine::Ref<engine::SceneObject> makeStretched(const std::string& name, engine::Ref<engine::SceneObject> parent);
 // An image on the object with a sprite of the UI atlas (none when spriteName is empty).

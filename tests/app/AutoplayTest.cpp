@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/prefs/Preferences.h"
+#include "engine/text/TimeSpan.h"
 #include "game/data/user/User.h"
 #include "tests/app/HeadlessPlayFixture.h"
 
@@ -13,6 +14,16 @@ namespace {
 void completeTutorials(const std::string& folder) {
     ASSERT_TRUE(engine::Preferences::open(folder));
     tidewake::User::instance().userTutorial().completeAll();
+    ASSERT_TRUE(engine::Preferences::save());
+    engine::Preferences::useMemory();
+}
+
+// A player with the tutorials done and this much gold more than the start gives.
+void preparePlayer(const std::string& folder, int64_t extraGold) {
+    completeTutorials(folder);
+    if (extraGold <= 0) return;
+    ASSERT_TRUE(engine::Preferences::open(folder));
+    tidewake::User::instance().userCurrency().increaseGold(extraGold);
     ASSERT_TRUE(engine::Preferences::save());
     engine::Preferences::useMemory();
 }
@@ -29,7 +40,7 @@ TEST_F(HeadlessPlayFixture, AutoplayShopsClaimsAQuestFishesAndSellsAFullHoldInPo
     tidewake::AppOptions o = options(5.0);
     o.fresh = true;
     ASSERT_EQ(play(o), 0);
-    completeTutorials(o.dataFolder);
+    preparePlayer(o.dataFolder, 0);
     o = options(secondsOr(200.0));
     o.quiet = std::getenv("TIDEWAKE_AUTOPLAY_SECONDS") == nullptr;
     const nlohmann::json stats = playForStats(o);
@@ -45,7 +56,7 @@ TEST_F(HeadlessPlayFixture, AutoplayShopsClaimsAQuestFishesAndSellsAFullHoldInPo
 }
 
 // Two runs of ten minutes, the second going on from the first's store: the gold earned keeps
-// coming (sales, chests, quests) and the player keeps buying. A full hour takes about 90 s of
+// coming (sales, chests, quests) and the player keeps buying or saving for the next boat or crew. A full hour takes about 90 s of
 // wall time headless; the suite plays twenty minutes.
 TEST_F(HeadlessPlayFixture, AutoplayKeepsEarningGoldRunAfterRun) {
     tidewake::AppOptions o = options(5.0);
@@ -53,18 +64,40 @@ TEST_F(HeadlessPlayFixture, AutoplayKeepsEarningGoldRunAfterRun) {
     ASSERT_EQ(play(o), 0);
     completeTutorials(o.dataFolder);
     int64_t lastGold = -1;
+    int purchases = 0;
     for (int run = 0; run < 2; ++run) {
         o = options(600.0);
-        o.startTime.reset();  // goes on from the clock's last stop
+        o.startTime = *o.startTime + engine::TimeSpan::fromSeconds(600.0 * run);  // where the last run stopped
         const nlohmann::json stats = playForStats(o);
         ASSERT_TRUE(stats.is_object()) << "run " << run;
         EXPECT_GE(stats["sales"].get<int>(), 2) << "run " << run << ": " << stats.dump();
-        // First-map holds sell for about 110 to 150 gold and a silver chest adds 35 to 99.
-        EXPECT_GT(stats["goldEarned"].get<int64_t>(), 500) << "run " << run << ": " << stats.dump();
-        EXPECT_GE(stats["purchases"].get<int>(), 1) << "run " << run << ": " << stats.dump();
+        EXPECT_GT(stats["goldEarned"].get<int64_t>(), 1000) << "run " << run << ": " << stats.dump();
+        // Each run either spends on gear or saves up: the gold it ends with moved on.
+        const int64_t gold = stats["gold"].get<int64_t>();
         if (lastGold >= 0) {
-            EXPECT_NE(stats["gold"].get<int64_t>(), lastGold) << stats.dump();
+            EXPECT_TRUE(stats["purchases"].get<int>() > 0 || gold > lastGold) << stats.dump();
         }
-        lastGold = stats["gold"].get<int64_t>();
+        purchases += stats["purchases"].get<int>();
+        lastGold = gold;
     }
+    EXPECT_GE(purchases, 3);
+}
+
+// With gold to spare the autoplay goes through the shop's boat and crew tabs, buys what it can
+// pay for and equips it (the hold is empty: it shops in the port before the first trip out).
+TEST_F(HeadlessPlayFixture, AutoplayBuysAndEquipsABoatAndACrewItCanPayFor) {
+    tidewake::AppOptions o = options(5.0);
+    o.fresh = true;
+    ASSERT_EQ(play(o), 0);
+    preparePlayer(o.dataFolder, 20000);
+    tidewake::AppOptions run = options(40.0);
+    run.quiet = std::getenv("TIDEWAKE_AUTOPLAY_SECONDS") == nullptr;
+    const nlohmann::json stats = playForStats(run);
+    ASSERT_TRUE(stats.is_object());
+    tidewake::User& user = tidewake::User::instance();
+    EXPECT_GE(user.userBoat().equipId(), 2) << stats.dump();
+    EXPECT_GE(user.userCrew().equipId(), 2) << stats.dump();
+    EXPECT_GE(stats["purchases"].get<int>(), 2) << stats.dump();
+    // Nothing was bought on credit.
+    EXPECT_GE(stats["gold"].get<int64_t>(), 0);
 }

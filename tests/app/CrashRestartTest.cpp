@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "engine/prefs/Preferences.h"
-#include "game/data/records/UserCurrencyData.h"
 #include "tests/app/HeadlessPlayFixture.h"
 
 extern char** environ;
@@ -75,6 +74,7 @@ TEST_F(HeadlessPlayFixture, KilledWhileSavingEveryRestartFindsWholeRecordsAndNoL
     std::uniform_int_distribution<int> delay(kMinDelayMs, kMaxDelayMs);
     int exitedEarly = 0, unreadWhileStopped = 0;
     int64_t lastGold = start.gold.value_or(0);
+    bool goldStored = start.gold.has_value();
     for (int kill = 0; kill < kKills; ++kill) {
         const pid_t pid = startGame(folder, 100 + kill);
         ASSERT_GT(pid, 0) << "cannot start the game";
@@ -87,22 +87,26 @@ TEST_F(HeadlessPlayFixture, KilledWhileSavingEveryRestartFindsWholeRecordsAndNoL
             ++exitedEarly;
             continue;
         }
-        const std::optional<tidewake::UserCurrencyData::Data> committed =
-            HeadlessPlayFixture::committed<tidewake::UserCurrencyData::Data>(folder, "Currency");
+        const StoredGame frozen = readStore(folder, std::chrono::milliseconds(500));
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        if (committed)
-            lastGold = committed->gold;
-        else
-            ++unreadWhileStopped;  // a stop in the middle of the store's own bookkeeping
+        if (!frozen.opened) ++unreadWhileStopped;  // frozen in the middle of the store's own bookkeeping
+        EXPECT_TRUE(frozen.unreadable.empty()) << "kill " << kill << ": a reader saw a torn record";
+        if (frozen.gold) {
+            lastGold = *frozen.gold;
+            goldStored = true;
+        }
 
         const StoredGame stored = readStore(folder, std::chrono::milliseconds(2000));
         ASSERT_TRUE(stored.opened) << "kill " << kill;
         ASSERT_TRUE(stored.unreadable.empty()) << "kill " << kill << ": " << stored.unreadable.front() << " is torn";
         ASSERT_GE(stored.records, records) << "kill " << kill << ": a record was lost";
         records = stored.records;
-        ASSERT_TRUE(stored.gold) << "kill " << kill;
+        // No gold record until the first change of gold; once there, it never goes away.
+        ASSERT_TRUE(stored.gold || !goldStored) << "kill " << kill << ": the gold record was lost";
+        if (!stored.gold) continue;
+        goldStored = true;
         ASSERT_GE(*stored.gold, lastGold) << "kill " << kill;
         lastGold = *stored.gold;
     }

@@ -11,6 +11,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
 #include "game/fishing/map/MapManager.h"
+#include "game/shell/aquarium/UIAquariumScene.h"
 #include "game/shell/list/UILayoutGroup.h"
 #include "game/shell/messages/PlaySceneTarget.h"
 #include "game/shell/resource/ResourceManager.h"
@@ -152,7 +153,13 @@ void UIAquariumFishLayoutGroupItem::sell(engine::Ref<UIAquariumFishLayoutGroupIt
     }
     aquarium.removeFish(aquariumId, slotId);
     if (row) User::instance().userCurrency().increaseGold(FishPrice::saleGold(row->price(), FishPrice::goldBonusRate()));
-    if (UIAquariumFishLayoutGroupItem* shown = item.get()) shown->playSold();
+    if (UIAquariumFishLayoutGroupItem* shown = item.get()) {
+        shown->playSold();
+        return;
+    }
+    // The item went with a rebuild while the window was open: the list shows the sale at once.
+    engine::Ref<UIAquariumScene> ui = UIAquariumScene::current();
+    if (UIAquariumFishLayoutGroup* list = ui ? ui->fishList() : nullptr) list->refresh();
 }
 
 void UIAquariumFishLayoutGroupItem::playSold() {

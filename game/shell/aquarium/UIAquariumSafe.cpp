@@ -90,8 +90,7 @@ void UIAquariumSafe::GiftFeed(int32_t aquariumId, engine::Ref<UIAquariumSafe> sa
     if (!safe) return;
     // The fish list of the HUD the panel belongs to.
     engine::Ref<UIAquariumScene> ui = safe->sceneObject().getComponentInParent<UIAquariumScene>();
-    UIAquariumSlots* slots = ui ? ui->uiAquariumSlots().get() : nullptr;
-    if (UIAquariumFishLayoutGroup* list = slots ? slots->aquariumFishLayoutGroup().get() : nullptr) list->refresh();
+    if (UIAquariumFishLayoutGroup* list = ui ? ui->fishList() : nullptr) list->refresh();
     engine::Ref<GamePoolManager> pools = GamePoolManager::instance();
     engine::Ref<UICommonEffect> effect = pools ? pools->pop<UICommonEffect>(ePool::FeedEffect) : engine::Ref<UICommonEffect>();
     if (effect) effect->initialize(safe->sceneObject().transform().position(), {}, {1.0f, 1.0f, 1.0f});

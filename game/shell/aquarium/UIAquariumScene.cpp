@@ -26,6 +26,11 @@ engine::Ref<UIAquariumScene> UIAquariumScene::current() {
     return scene ? scene->getUI<UIAquariumScene>() : engine::Ref<UIAquariumScene>();
 }
 
+UIAquariumFishLayoutGroup* UIAquariumScene::fishList() const {
+    UIAquariumSlots* slots = m_uiAquariumSlots.get();
+    return slots ? slots->aquariumFishLayoutGroup().get() : nullptr;
+}
+
 void UIAquariumScene::initialize() {
     Zelkor::UIScene::initialize();
     if (UIAquariumSlots* slots = m_uiAquariumSlots.get()) slots->initialize();

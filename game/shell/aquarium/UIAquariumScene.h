@@ -30,6 +30,8 @@ public:
 
     // The aquarium HUD when "Aquarium" is the current scene, else empty.
     static engine::Ref<UIAquariumScene> current();
+    // The slot panel's fish list, or null (within a call).
+    UIAquariumFishLayoutGroup* fishList() const;
 
     // Slot panel and top built, the aquarium's title shown; with a fish in the aquarium the
     // aquarium tutorial (600) runs unless it was done.

@@ -10,6 +10,7 @@
 #include "game/data/tables/RewardPackageTable.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
+#include "game/shell/aquarium/UIAquariumScene.h"
 #include "game/shell/names/eWindow.h"
 #include "game/shell/services/InAppManager.h"
 #include "game/shell/window/GameUIManager.h"
@@ -35,12 +36,15 @@ void grant(const RewardRow& reward) {
     }
 }
 
+// The open shop's goods and, in the aquarium, its safe: both hide their video offers once the
+// player has no ads.
 void refreshOpenShop() {
-    engine::Ref<GameUIManager> windows = GameUIManager::instance();
-    if (!windows) return;
-    if (engine::Ref<UIShopWindow> shop = windows->getWindowByPath<UIShopWindow>(std::string(eWindow::ShopWindow)))
-        shop->refresh();
-    // The aquarium's safe panel (UIAquariumSafe) is refreshed here once the aquarium HUD exists.
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
+        if (engine::Ref<UIShopWindow> shop = windows->getWindowByPath<UIShopWindow>(std::string(eWindow::ShopWindow)))
+            shop->refresh();
+    engine::Ref<UIAquariumScene> aquarium = UIAquariumScene::current();
+    engine::Ref<UIAquariumTop> top = aquarium ? aquarium->uiAquariumTop() : engine::Ref<UIAquariumTop>();
+    if (engine::Ref<UIAquariumSafe> safe = top ? top->uiAquariumSafe() : engine::Ref<UIAquariumSafe>()) safe->refresh();
 }
 
 }  // namespace

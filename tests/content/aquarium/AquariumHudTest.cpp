@@ -114,7 +114,7 @@ TEST_F(AquariumHudTest, AWindowHidesTheHudAndBlursTheTankUntilItCloses) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-TEST_F(AquariumHudTest, AnEndedFishDimsItsSlotAndASaleTakesItOutOfTheTank) {
+TEST_F(AquariumHudTest, AnEndedFishDimsItsSlotAndASaleUnderARebuiltListTakesItOutOfTheTank) {
     tidewake::UserAquarium& aquarium = tidewake::User::instance().userAquarium();
     aquarium.addFish(1, kShortFish);
     aquarium.addFish(1, 1);
@@ -136,7 +136,11 @@ TEST_F(AquariumHudTest, AnEndedFishDimsItsSlotAndASaleTakesItOutOfTheTank) {
     engine::Ref<tidewake::UISellWindow> sell = tidewake::GameUIManager::instance()->getWindowByPath<tidewake::UISellWindow>(
         std::string(tidewake::eWindow::SellWindow));
     ASSERT_TRUE(sell);
+    // A rebuild under the open window (another timer's end) takes the tapped item away first.
+    tidewake::UIAquariumScene::current()->fishList()->refresh();
+    frames(1);
     sell->onYes();
+    EXPECT_EQ(slot(1).aquariumSlot()->fishId, 1) << "the list shows the sale at once";
     frames(60);
     EXPECT_EQ(tidewake::User::instance().userCurrency().gold(), gold + 40);
     EXPECT_EQ(tank()->fishes().size(), 1u);

@@ -25,6 +25,11 @@
 #include "game/shell/scene/AquariumScene.h"
 #include "game/shell/scene/LoadDataLoadSceneData.h"
 #include "game/shell/scene/SceneLoads.h"
+#include "engine/device/Application.h"
+#include "game/shell/aquarium/UIAquariumScene.h"
+#include "game/shell/services/InAppManager.h"
+#include "game/windows/shop/UIShopInAppLayoutGroupItem.h"
+#include "game/windows/shop/UIShopWindow.h"
 #include "game/shell/names/eWindow.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/shell/window/UIMessageWindow.h"
@@ -205,6 +210,34 @@ TEST_F(GameScenesInPlayTest, SailingToAnotherOwnedMapFromTheBookReloadsPlayOnItA
     auto saved = stored.getData<tidewake::UserMapData, tidewake::UserMapData::Data>(tidewake::eUserDataKey::Map);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->curMapId, 2);
+    EXPECT_TRUE(exceptions().empty());
+}
+
+TEST_F(GameScenesInPlayTest, ANoAdsPurchaseInTheAquariumHidesTheSafesVideoMark) {
+    engine::Application::setInternetReachability(engine::Reachability::ViaLocalArea);
+    tidewake::GameMsgManager::post<tidewake::MsgLoadScenePlayToAquarium>();
+    ASSERT_TRUE(runUntil([] { return tidewake::UIAquariumScene::current().isValid() && !isLoading(); }));
+    engine::Ref<tidewake::UIAquariumScene> hud = tidewake::UIAquariumScene::current();
+    tidewake::UIAquariumSafe& safe = *hud->uiAquariumTop()->uiAquariumSafe();
+    ASSERT_TRUE(safe.m_objAdsFeedIcon->activeSelf());
+    hud->uiAquariumTop()->onOpenShop();
+    frames(40);
+    auto shop = tidewake::GameUIManager::instance()->getWindowByPath<tidewake::UIShopWindow>(
+        std::string(tidewake::eWindow::ShopWindow));
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->m_tab->selectTabItemId(), 3);
+    // Shop row 5: no ads, bought in the store.
+    tidewake::UIShopInAppLayoutGroupItem* noAds = nullptr;
+    for (const auto& item : shop->uiShopLayoutGroup()->getEnumerator()) {
+        auto* goods = dynamic_cast<tidewake::UIShopInAppLayoutGroupItem*>(item.get());
+        if (goods && goods->shopRow() && goods->shopRow()->id() == 5) noAds = goods;
+    }
+    ASSERT_TRUE(noAds);
+    noAds->onClick();
+    tidewake::InAppManager::instance()->completePurchase(true);
+    EXPECT_TRUE(tidewake::User::instance().userInfo().isNoAds());
+    EXPECT_FALSE(safe.m_objAdsFeedIcon->activeSelf());
+    EXPECT_FALSE(noAds->sceneObject().activeSelf());
     EXPECT_TRUE(exceptions().empty());
 }
 
