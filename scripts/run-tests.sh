@@ -5,4 +5,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:-$root/build}"
 shift || true
 "$root/scripts/build.sh" "$dir" "$@"
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+# TIDEWAKE_CTEST_ARGS: extra ctest arguments, for example a label to leave out.
+# shellcheck disable=SC2086
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" ${TIDEWAKE_CTEST_ARGS:-}
