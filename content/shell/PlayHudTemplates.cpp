@@ -10,6 +10,7 @@
 #include "content/shell/ShellBuild.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -145,6 +146,10 @@ Ref<SceneObject> cartoon() {
 }  // namespace
 
 void registerPlayHudTemplates() {
+    // The chest opening's two looks; added on every call like the other shaders (the engine's
+    // reset drops them).
+    engine::Shader::add("Tidewake/ChestSilver", {{"_Color", engine::Color(0.78f, 0.8f, 0.84f)}});
+    engine::Shader::add("Tidewake/ChestGold", {{"_Color", engine::Color(1.0f, 0.82f, 0.3f)}});
     addTemplate("UI/UICartoon/UICartoon", cartoon);
     addTemplate(kQuestMiniItemPath, questMiniItem);
     addTemplate(kEquippedItemPath, equippedItem);
