@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "framework/crypto/AESKeyCipher.h"
 #include "framework/crypto/Base64.h"
 #include "engine/text/Utf8.h"
 
@@ -29,19 +30,6 @@ struct SecretBytes {
     }
 };
 
-const EVP_CIPHER* cipherForKeyLength(std::size_t length) {
-    switch (length) {
-        case 16:
-            return EVP_aes_128_cbc();
-        case 24:
-            return EVP_aes_192_cbc();
-        case 32:
-            return EVP_aes_256_cbc();
-        default:
-            return nullptr;
-    }
-}
-
 struct ContextDeleter {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
@@ -53,7 +41,7 @@ std::optional<Bytes> runCipher(bool encrypt, const unsigned char* input, std::si
                                std::string_view iv, std::string_view key) {
     const std::optional<Bytes> ivBytes = Base64::decode(iv);
     SecretBytes keyBytes(Base64::decode(key).value_or(Bytes{}));
-    const EVP_CIPHER* cipher = cipherForKeyLength(keyBytes.bytes.size());
+    const EVP_CIPHER* cipher = cbcCipherForKeyLength(keyBytes.bytes.size());
     if (!ivBytes || ivBytes->size() != kBlockSize || cipher == nullptr) return std::nullopt;
     if (size > static_cast<std::size_t>(INT_MAX) - kBlockSize) return std::nullopt;
 

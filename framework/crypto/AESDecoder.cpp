@@ -8,25 +8,13 @@
 #include <optional>
 
 #include "engine/text/Utf8.h"
+#include "framework/crypto/AESKeyCipher.h"
 #include "framework/crypto/Base64.h"
 
 namespace Zelkor {
 
 namespace {
 constexpr std::size_t kBlockSize = 16;
-
-const EVP_CIPHER* cipherForKeyLength(std::size_t length) {
-    switch (length) {
-        case 16:
-            return EVP_aes_128_cbc();
-        case 24:
-            return EVP_aes_192_cbc();
-        case 32:
-            return EVP_aes_256_cbc();
-        default:
-            return nullptr;
-    }
-}
 }  // namespace
 
 struct AESDecoder::Impl {
@@ -44,7 +32,7 @@ struct AESDecoder::Impl {
 AESDecoder::AESDecoder(std::string_view iv, std::string_view key) : m_impl(std::make_unique<Impl>()) {
     const std::optional<Bytes> ivBytes = Base64::decode(iv);
     std::optional<Bytes> keyBytes = Base64::decode(key);
-    const EVP_CIPHER* cipher = keyBytes ? cipherForKeyLength(keyBytes->size()) : nullptr;
+    const EVP_CIPHER* cipher = keyBytes ? cbcCipherForKeyLength(keyBytes->size()) : nullptr;
     if (!ivBytes || ivBytes->size() != kBlockSize || cipher == nullptr) {
         if (keyBytes && !keyBytes->empty()) OPENSSL_cleanse(keyBytes->data(), keyBytes->size());
         return;
