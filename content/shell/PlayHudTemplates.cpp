@@ -8,7 +8,6 @@
 #include "content/ContentParts.h"
 #include "content/shell/PlayHudBuild.h"
 #include "content/shell/ShellBuild.h"
-#include "content/windows/FishCardBuild.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -35,13 +34,13 @@ using engine::SceneObject;
 // The quest's target fish in one row of small cards under the name, their card template kept
 // switched off beside the row.
 Ref<UIFishLayoutGroup> questFishRow(Ref<SceneObject> parent) {
-    Ref<SceneObject> object = makeRect("FishList", parent, {400.0f, kMiniFishCardScale * kFishCardHeight}, {30.0f, -30.0f});
+    Ref<SceneObject> object = makeRect("FishList", parent, {400.0f, kQuestFishRowHeight}, {30.0f, -30.0f});
     Ref<SceneObject> content = makeStretched("Content", object);
     Ref<engine::HorizontalLayoutGroup> layout = content->addComponent<engine::HorizontalLayoutGroup>();
     layout->setSpacing(8.0f);
     Ref<UIFishLayoutGroup> list = object->addComponent<UIFishLayoutGroup>();
     list->m_layoutGroup = layout;
-    Ref<SceneObject> card = engine::instantiate(std::string_view(kMiniFishCardPath), &object->transform());
+    Ref<SceneObject> card = engine::instantiate(std::string_view(kQuestFishCardPath), &object->transform());
     if (card) {
         card->setActive(false);
         list->m_itemTemplates.push_back(card);

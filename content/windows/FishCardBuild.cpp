@@ -1,5 +1,6 @@
 #include "content/windows/FishCardBuild.h"
 
+#include "content/shell/PlayHudBuild.h"
 #include "content/shell/ShellBuild.h"
 #include "engine/resources/Templates.h"
 #include "engine/ui/Button.h"
@@ -64,7 +65,8 @@ engine::Ref<engine::SceneObject> makeFishCard(float k, bool tappable) {
 
 void registerFishCardTemplate() {
     addTemplate(kFishCardPath, [] { return makeFishCard(1.0f, true); });
-    addTemplate(kMiniFishCardPath, [] { return makeFishCard(kMiniFishCardScale, false); });
+    // The play HUD's quest entry: a picture only, its taps go to the entry.
+    addTemplate(kQuestFishCardPath, [] { return makeFishCard(kQuestFishCardScale, false); });
 }
 
 engine::Ref<UIFishLayoutGroupItem> placeFishCard(engine::Ref<engine::SceneObject> parent, engine::Vector2 position) {

@@ -16,9 +16,6 @@ namespace tidewake::content {
 inline constexpr const char* kFishCardPath = "UI/Item/UIFishLayoutGroupItem/UIFishLayoutGroupItem";
 inline constexpr float kFishCardWidth = 180.0f;
 inline constexpr float kFishCardHeight = 200.0f;
-// The small card of the play HUD's quest entry: a picture only, its taps go to the entry.
-inline constexpr const char* kMiniFishCardPath = "UI/Item/UIFishLayoutGroupItem/UIFishLayoutGroupItemMini";
-inline constexpr float kMiniFishCardScale = 0.4f;
 
 // Registers the card's templates (the window card and the HUD's small one).
 void registerFishCardTemplate();
