@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlas.h"
+#include "engine/resources/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -50,6 +51,13 @@ engine::Ref<engine::Text> makeText(const std::string& name, engine::Ref<engine::
     label->setAlignment(engine::TextAnchor::MiddleCenter);
     label->setText(text);
     return label;
+}
+
+engine::Ref<engine::SceneObject> keepItemTemplate(engine::Ref<engine::SceneObject> list,
+                                                  std::string_view path) {
+    engine::Ref<engine::SceneObject> item = engine::instantiate(path, &list->transform());
+    if (item) item->setActive(false);
+    return item;
 }
 
 }  // namespace tidewake::content

@@ -1,6 +1,7 @@
 #include "content/windows/FishCardBuild.h"
 
 #include "content/shell/ShellBuild.h"
+#include "content/shell/WindowBuild.h"
 #include "engine/resources/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,25 +22,16 @@ engine::Ref<engine::SceneObject> makeFishCard() {
     engine::Ref<engine::SceneObject> panel = makeRect("Panel", root, {kFishCardWidth, kFishCardHeight});
     panel->addComponent<engine::CanvasGroup>();
     addImage(panel, "ui_slot_bg")->setRaycastTarget(false);
-    engine::Ref<engine::SceneObject> icon = makeRect("Icon", panel, {128.0f, 128.0f});
-    icon->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, 16.0f});
-    engine::Ref<engine::Image> iconImage = addImage(icon, "");
-    iconImage->setRaycastTarget(false);
+    engine::Ref<engine::Image> iconImage = placeIcon("Icon", panel, {0.0f, 16.0f}, {128.0f, 128.0f}, "");
     std::vector<engine::Ref<engine::Image>> stars;
-    for (int32_t i = 0; i < kStarCount; ++i) {
-        engine::Ref<engine::SceneObject> star = makeRect("Star" + std::to_string(i), panel, {32.0f, 32.0f});
-        star->getComponent<engine::RectTransform>()->setAnchoredPosition({-54.0f + 36.0f * static_cast<float>(i), -76.0f});
-        engine::Ref<engine::Image> image = addImage(star, "ui_star", engine::Color(1.0f, 0.85f, 0.2f, 1.0f));
-        image->setRaycastTarget(false);
-        stars.push_back(image);
-    }
-    engine::Ref<engine::SceneObject> check = makeRect("CheckMark", panel, {48.0f, 48.0f});
-    check->getComponent<engine::RectTransform>()->setAnchoredPosition({62.0f, 72.0f});
-    engine::Ref<engine::Image> checkImage = addImage(check, "ui_check");
-    checkImage->setRaycastTarget(false);
-    engine::Ref<engine::SceneObject> arrow = makeRect("SendTriangle", panel, {48.0f, 48.0f});
-    arrow->getComponent<engine::RectTransform>()->setAnchoredPosition({62.0f, -72.0f});
-    addImage(arrow, "ui_arrow_send")->setRaycastTarget(false);
+    for (int32_t i = 0; i < kStarCount; ++i)
+        stars.push_back(placeIcon("Star" + std::to_string(i), panel,
+                                  {-54.0f + 36.0f * static_cast<float>(i), -76.0f}, {32.0f, 32.0f}, "ui_star",
+                                  kStarColor));
+    engine::Ref<engine::Image> checkImage =
+        placeIcon("CheckMark", panel, {62.0f, 72.0f}, {48.0f, 48.0f}, "ui_check");
+    engine::Ref<engine::SceneObject> arrow =
+        objectOf(placeIcon("SendTriangle", panel, {62.0f, -72.0f}, {48.0f, 48.0f}, "ui_arrow_send"));
     engine::Ref<UIFishLayoutGroupItem> card = root->addComponent<UIFishLayoutGroupItem>();
     card->m_fishIcon = iconImage;
     card->m_imgStars = stars;
@@ -71,8 +63,7 @@ engine::Ref<engine::SceneObject> makeFishListObject(const std::string& name, eng
                                                     engine::Vector2 position, engine::Vector2 size, int32_t columns,
                                                     engine::Ref<engine::SceneObject>& content,
                                                     engine::Ref<engine::SceneObject>& cardTemplate) {
-    engine::Ref<engine::SceneObject> object = makeRect(name, parent, size);
-    object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
+    engine::Ref<engine::SceneObject> object = makeRect(name, parent, size, position);
     content = makeStretched("Content", object);
     engine::Ref<engine::GridLayoutGroup> grid = content->addComponent<engine::GridLayoutGroup>();
     grid->setCellSize({kFishCardWidth, kFishCardHeight});
@@ -81,8 +72,7 @@ engine::Ref<engine::SceneObject> makeFishListObject(const std::string& name, eng
     grid->setConstraintCount(columns);
     grid->setChildAlignment(engine::TextAnchor::UpperCenter);
     // The authored card the list copies, kept switched off beside the content.
-    cardTemplate = engine::instantiate(kFishCardPath, &object->transform());
-    if (cardTemplate) cardTemplate->setActive(false);
+    cardTemplate = keepItemTemplate(object, kFishCardPath);
     return object;
 }
 
