@@ -21,7 +21,7 @@ inline constexpr float kFishCardHeight = 200.0f;
 inline constexpr engine::Color kStarColor{1.0f, 0.85f, 0.2f, 1.0f};
 inline constexpr engine::Color kBonusPriceColor{1.0f, 0.88f, 0.68f, 1.0f};
 
-// Registers the card's template.
+// Registers the card's templates (the window card and the HUD's small one).
 void registerFishCardTemplate();
 // A card under parent at position.
 engine::Ref<UIFishLayoutGroupItem> placeFishCard(engine::Ref<engine::SceneObject> parent, engine::Vector2 position);

@@ -90,6 +90,8 @@ engine::Ref<engine::SceneObject> makeShopWindow() {
     engine::Ref<UIShopLayoutGroup> goods =
         makeList<UIShopLayoutGroup>(pages[3], kCardSize, 1, {kCardPath, kAdsCardPath, kInAppCardPath});
     engine::Ref<engine::Button> close = placeCornerClose(parts);
+    // The purse just above the window.
+    makeGoldCounter(parts.body, {-bodySize.x / 2.0f + 150.0f, bodySize.y / 2.0f + 40.0f}, 30);
     UIShopWindow& window = finishWindow<UIShopWindow>(parts);
     window.m_tab = tab;
     window.m_uiOptionItemLayoutGroup = optionItems;

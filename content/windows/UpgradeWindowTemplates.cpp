@@ -89,6 +89,8 @@ engine::Ref<engine::SceneObject> makeBoxMenuWindow() {
         parts.body, bodySize, {{static_cast<int32_t>(eBoxMenuTab::Upgrade), 2204, 2214}}, pages);
     engine::Ref<UIUpgradeLayoutGroup> list = makeList<UIUpgradeLayoutGroup>(pages[0], kCardSize, 1, {kCardPath});
     engine::Ref<engine::Button> close = placeCornerClose(parts);
+    // The purse just above the window.
+    makeGoldCounter(parts.body, {-bodySize.x / 2.0f + 150.0f, bodySize.y / 2.0f + 40.0f}, 30);
     UIBoxMenuWindow& window = finishWindow<UIBoxMenuWindow>(parts);
     window.m_tab = tab;
     window.m_uiUpgradeLayoutGroup = list;
@@ -121,6 +123,8 @@ engine::Ref<engine::SceneObject> makeUpgradeWindow() {
     engine::Ref<engine::Text> price = makePriceContent(objectOf(upgrade), payable);
     engine::Ref<engine::Button> ok = placeButton("BtnOk", parts.body, {0.0f, -220.0f}, {220.0f, 84.0f},
                                                  "ui_button_yellow", 2240, kTabWindowLabelFont);
+    // The purse just above the window.
+    makeGoldCounter(parts.body, {-bodySize.x / 2.0f + 150.0f, bodySize.y / 2.0f + 40.0f}, 30);
     UIUpgradeWindow& window = finishWindow<UIUpgradeWindow>(parts);
     window.m_imgItemIcon = icon;
     window.m_textItemName = name;
