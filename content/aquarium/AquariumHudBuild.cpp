@@ -76,6 +76,8 @@ Ref<UIAquariumTop> buildTop(Ref<SceneObject> mainCanvas) {
     makeButton("BtnShop", object, {180.0f, 180.0f}, {400.0f, 0.0f}, "ui_button_yellow", "Shop", [top] {
         if (top) top->onOpenShop();
     });
+    // The player's own gold, apart from the safe's.
+    makeGoldCounter(object, {330.0f, -150.0f});
     return top;
 }
 

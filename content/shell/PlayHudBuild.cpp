@@ -114,6 +114,8 @@ Ref<UIPlayInfo> buildInfo(Ref<SceneObject> parent) {
     makeHudButton("ShopButton", object, {110.0f, 110.0f}, {160.0f, 0.0f}, "+", [info] {
         if (info) info->onOpenShopWindow();
     });
+    // The purse above the hold, beside the button that sells gold.
+    makeGoldCounter(object, {0.0f, 85.0f});
     return info;
 }
 
@@ -133,7 +135,7 @@ Ref<UIPlayTop> buildTop(Ref<SceneObject> mainCanvas) {
     top->m_uiEquippedOptionItemLayoutGroup = makeList<UIEquippedOptionItemLayoutGroup, engine::HorizontalLayoutGroup>(
         "UIEquippedOptionItemLayoutGroup", object, {440.0f, 90.0f}, {-270.0f, 40.0f}, {kEquippedItemPath});
     top->m_uiQuestMiniLayoutGroup = makeList<UIQuestMiniLayoutGroup, engine::VerticalLayoutGroup>(
-        "UIQuestMiniLayoutGroup", object, {520.0f, 110.0f}, {250.0f, -110.0f}, {kQuestMiniItemPath});
+        "UIQuestMiniLayoutGroup", object, {520.0f, 150.0f}, {250.0f, -130.0f}, {kQuestMiniItemPath});
     return top;
 }
 

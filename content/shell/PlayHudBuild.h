@@ -11,6 +11,11 @@ inline constexpr const char* kQuestMiniItemPath = "UI/Play/UIQuestMiniLayoutGrou
 inline constexpr const char* kEquippedItemPath = "UI/Play/UIEquippedOptionItemLayoutGroupItem";
 inline constexpr const char* kSilverChestIconPath = "UI/Play/UIPlayChestNotificatorItemSilver";
 inline constexpr const char* kGoldChestIconPath = "UI/Play/UIPlayChestNotificatorItemGold";
+// The quest entry's small fish card (registered with the windows' fish card, at this scale of it)
+// and the height of its row.
+inline constexpr const char* kQuestFishCardPath = "UI/Item/UIFishLayoutGroupItem/UIFishLayoutGroupItemMini";
+inline constexpr float kQuestFishCardScale = 0.4f;
+inline constexpr float kQuestFishRowHeight = 80.0f;
 // Seconds of the title art's animation and of an area title's.
 inline constexpr float kTitleAnimationTime = 7.5f;
 inline constexpr float kAreaTitleAnimationTime = 2.5f;

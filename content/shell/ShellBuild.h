@@ -29,5 +29,9 @@ engine::Ref<engine::Image> addImage(engine::Ref<engine::SceneObject> object, con
 // A text child of that size with a font size and the text centred.
 engine::Ref<engine::Text> makeText(const std::string& name, engine::Ref<engine::SceneObject> parent,
                                    engine::Vector2 size, int32_t fontSize, const std::string& text = {});
+// The player's gold at position under parent: a gold icon and the text "TextPlayerGold", which rolls
+// with every change of the gold (GoldTextCounterListener).
+engine::Ref<engine::Text> makeGoldCounter(engine::Ref<engine::SceneObject> parent, engine::Vector2 position,
+                                          int32_t fontSize = 36);
 
 }  // namespace tidewake::content

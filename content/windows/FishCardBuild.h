@@ -17,7 +17,7 @@ inline constexpr const char* kFishCardPath = "UI/Item/UIFishLayoutGroupItem/UIFi
 inline constexpr float kFishCardWidth = 180.0f;
 inline constexpr float kFishCardHeight = 200.0f;
 
-// Registers the card's template.
+// Registers the card's templates (the window card and the HUD's small one).
 void registerFishCardTemplate();
 // A card under parent at position.
 engine::Ref<UIFishLayoutGroupItem> placeFishCard(engine::Ref<engine::SceneObject> parent, engine::Vector2 position);

@@ -94,6 +94,8 @@ engine::Ref<engine::SceneObject> makeShopWindow() {
         makeList<UIShopLayoutGroup>(pages[3], kCardSize, 1, {kCardPath, kAdsCardPath, kInAppCardPath});
     engine::Ref<engine::Button> close = placeButton("BtnClose", frame.body, {bodySize.x / 2.0f - 30.0f, bodySize.y / 2.0f - 30.0f},
                                                     {64.0f, 64.0f}, "ui_button_close");
+    // The purse just above the window.
+    makeGoldCounter(frame.body, {-bodySize.x / 2.0f + 150.0f, bodySize.y / 2.0f + 40.0f}, 30);
     UIShopWindow& window = finishGameWindow<UIShopWindow>(frame);
     window.m_tab = tab;
     window.m_uiOptionItemLayoutGroup = optionItems;

@@ -96,6 +96,8 @@ engine::Ref<engine::SceneObject> makeBoxMenuWindow() {
         frame.body, bodySize, {{static_cast<int32_t>(eBoxMenuTab::Upgrade), 2204, 2214}}, pages);
     engine::Ref<UIUpgradeLayoutGroup> list = makeList<UIUpgradeLayoutGroup>(pages[0], kCardSize, 1, {kCardPath});
     engine::Ref<engine::Button> close = makeCloseButton<UIBoxMenuWindow>(frame, bodySize);
+    // The purse just above the window.
+    makeGoldCounter(frame.body, {-bodySize.x / 2.0f + 150.0f, bodySize.y / 2.0f + 40.0f}, 30);
     UIBoxMenuWindow& window = finishGameWindow<UIBoxMenuWindow>(frame);
     window.m_tab = tab;
     window.m_uiUpgradeLayoutGroup = list;
@@ -128,6 +130,8 @@ engine::Ref<engine::SceneObject> makeUpgradeWindow() {
     engine::Ref<engine::Text> price = makePriceContent(objectOf(upgrade), payable);
     engine::Ref<engine::Button> ok =
         placeButton("BtnOk", frame.body, {0.0f, -220.0f}, {220.0f, 84.0f}, "ui_button_yellow", 2240);
+    // The purse just above the window.
+    makeGoldCounter(frame.body, {-bodySize.x / 2.0f + 150.0f, bodySize.y / 2.0f + 40.0f}, 30);
     UIUpgradeWindow& window = finishGameWindow<UIUpgradeWindow>(frame);
     window.m_imgItemIcon = icon;
     window.m_textItemName = name;
