@@ -7,7 +7,6 @@
 
 #include "content/shell/PlayHudBuild.h"
 #include "content/shell/ShellBuild.h"
-#include "engine/resources/Templates.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,11 +24,6 @@ using engine::SceneObject;
 
 // Height of the sliding slot panel; it slides down by as much to hide.
 constexpr float kSlotPanelHeight = 330.0f;
-
-template <class T>
-Ref<SceneObject> objectOf(const Ref<T>& component) {
-    return Ref<SceneObject>(&component->sceneObject());
-}
 
 // A button with an image and a label; click runs handler.
 template <class F>
@@ -82,18 +76,9 @@ Ref<UIAquariumTop> buildTop(Ref<SceneObject> mainCanvas) {
 }
 
 Ref<UIAquariumFishLayoutGroup> buildFishList(Ref<SceneObject> parent) {
-    Ref<SceneObject> object = makeRect("UIAquariumFishLayoutGroup", parent, {1060.0f, 180.0f}, {0.0f, 55.0f});
-    Ref<UIAquariumFishLayoutGroup> list = object->addComponent<UIAquariumFishLayoutGroup>();
-    Ref<SceneObject> content = makeStretched("Content", object);
-    Ref<engine::HorizontalLayoutGroup> layout = content->addComponent<engine::HorizontalLayoutGroup>();
-    layout->setSpacing(10.0f);
-    list->m_layoutGroup = layout;
-    Ref<SceneObject> item = engine::instantiate(std::string_view(kAquariumFishItemPath), &object->transform());
-    if (item) {
-        item->setActive(false);
-        list->m_itemTemplates.push_back(item);
-    }
-    return list;
+    return makeContentList<UIAquariumFishLayoutGroup, engine::HorizontalLayoutGroup>(
+        "UIAquariumFishLayoutGroup", parent, {1060.0f, 180.0f}, {0.0f, 55.0f}, 10.0f,
+        {kAquariumFishItemPath});
 }
 
 Ref<UIAquariumSlots> buildSlots(Ref<SceneObject> mainCanvas) {

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlas.h"
+#include "engine/resources/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
 #include "game/shell/counter/GoldTextCounterListener.h"
@@ -66,6 +67,13 @@ engine::Ref<engine::Text> makeGoldCounter(engine::Ref<engine::SceneObject> paren
     // After the text: the listener takes it when it wakes.
     text->sceneObject().addComponent<GoldTextCounterListener>();
     return text;
+}
+
+engine::Ref<engine::SceneObject> keepItemTemplate(engine::Ref<engine::SceneObject> list,
+                                                  std::string_view path) {
+    engine::Ref<engine::SceneObject> item = engine::instantiate(path, &list->transform());
+    if (item) item->setActive(false);
+    return item;
 }
 
 }  // namespace tidewake::content
