@@ -68,7 +68,7 @@ struct Box2DLineRope {
         rope.Create(def);
     }
     // One 60 Hz frame at the line's pass count.
-    void step() { rope.Step(kRopeFrame, Zelkor::Verlet::RelaxPasses, b2Vec2(0.0f, 0.0f)); }
+    void step() { rope.Step(kRopeFrame, Zelkor::Verlet::kRelaxPasses, b2Vec2(0.0f, 0.0f)); }
 };
 #endif
 

@@ -28,7 +28,7 @@ namespace {
 // Sub-steps that keep the stiffest link's contraction per pass under kMaxContraction.
 int32_t subStepsFor(float stiffest, float deltaTime) {
     const double contraction =
-        static_cast<double>(stiffest) * static_cast<double>(deltaTime) / static_cast<double>(Verlet::RelaxPasses);
+        static_cast<double>(stiffest) * static_cast<double>(deltaTime) / static_cast<double>(Verlet::kRelaxPasses);
     if (!(contraction > kMaxContraction)) return 1;  // also NaN and non-positive steps
     const double needed = std::ceil(contraction / kMaxContraction);
     return needed >= kMaxSubSteps ? kMaxSubSteps : static_cast<int32_t>(needed);
@@ -135,7 +135,7 @@ void Verlet::ForceUpdate(float deltaTime) {
         return;
     }
     if (!layoutCurrent()) layOut();
-    const float stepCoef = 1.0f / static_cast<float>(RelaxPasses);
+    const float stepCoef = 1.0f / static_cast<float>(kRelaxPasses);
     for (std::size_t i = 0; i < m_links.size(); ++i) {
         const DistanceConstraint& d = *m_distances[m_linkOwners[i]];
         m_links[i].s = d.stiffness * stepCoef * h;
@@ -161,8 +161,8 @@ void Verlet::step(float deltaTime) {
         p->pos = p->pos + m_gravity * deltaTime;
         p->pos = p->pos + velocity * deltaTime;
     }
-    const float stepCoef = 1.0f / static_cast<float>(RelaxPasses);
-    for (int32_t pass = 0; pass < RelaxPasses; ++pass) {
+    const float stepCoef = 1.0f / static_cast<float>(kRelaxPasses);
+    for (int32_t pass = 0; pass < kRelaxPasses; ++pass) {
         for (DistanceConstraint* d : m_distances) d->Relax(deltaTime, stepCoef);
         for (PinConstraint* pin : m_pins) pin->Relax(deltaTime, stepCoef);
     }
@@ -177,7 +177,7 @@ void Verlet::stepLaidOut(float deltaTime) {
         pos[i] = pos[i] + velocity * deltaTime;
     }
     const Link* links = m_links.data();
-    for (int32_t pass = 0; pass < RelaxPasses; ++pass) {
+    for (int32_t pass = 0; pass < kRelaxPasses; ++pass) {
         // Along a run the shared particle stays in registers: each link waits only for the
         // arithmetic of the one before it, not for its stores to come back from memory.
         for (const Run& run : m_runs) {

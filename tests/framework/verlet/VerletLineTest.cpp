@@ -263,11 +263,11 @@ void stepByHand(TangledRope& r, float deltaTime) {
             q->pos = q->pos + r.verlet.Gravity() * h;
             q->pos = q->pos + velocity * h;
         }
-        for (int32_t pass = 0; pass < Verlet::RelaxPasses; ++pass) {
+        for (int32_t pass = 0; pass < Verlet::kRelaxPasses; ++pass) {
             for (const auto& c : r.verlet.constraints)
-                if (auto* d = dynamic_cast<DistanceConstraint*>(c.get())) d->Relax(h, 1.0f / Verlet::RelaxPasses);
+                if (auto* d = dynamic_cast<DistanceConstraint*>(c.get())) d->Relax(h, 1.0f / Verlet::kRelaxPasses);
             for (const auto& c : r.verlet.constraints)
-                if (auto* pin = dynamic_cast<PinConstraint*>(c.get())) pin->Relax(h, 1.0f / Verlet::RelaxPasses);
+                if (auto* pin = dynamic_cast<PinConstraint*>(c.get())) pin->Relax(h, 1.0f / Verlet::kRelaxPasses);
         }
     }
 }
@@ -331,6 +331,6 @@ TEST_F(VerletLineTest, ASubclassedLinkIsRelaxedThroughItsOwnRelax) {
     auto link = std::make_shared<CountingLink>(a, b, 100.0f);
     v.constraints = {std::make_shared<PinConstraint>(a), link};
     v.ForceUpdate(0.1f);
-    EXPECT_EQ(link->relaxed, Verlet::RelaxPasses);
+    EXPECT_EQ(link->relaxed, Verlet::kRelaxPasses);
     EXPECT_NEAR(b->pos.x, 0.0609215f, 2e-5f);  // as the plain link in OneStepMatchesKnownNumbers
 }
