@@ -7,11 +7,9 @@
 
 #include "content/shell/PlayHudBuild.h"
 #include "content/shell/ShellBuild.h"
-#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -108,30 +106,12 @@ Ref<UIAquariumSlots> buildSlots(Ref<SceneObject> mainCanvas) {
     return slots;
 }
 
-Ref<UIAreaTitle> buildAreaTitle(Ref<SceneObject> uiRoot) {
-    Ref<SceneObject> area = makeRect("UIAreaTitle", uiRoot, {800.0f, 140.0f}, {0.0f, 300.0f});
-    Ref<UIAreaTitle> title = area->addComponent<UIAreaTitle>();
-    title->m_text = makeText("Text", area, {800.0f, 140.0f}, 72);
-    Ref<engine::Animator> animator = area->addComponent<engine::Animator>();
-    engine::AnimationClip clip;
-    clip.name = "AreaTitle";
-    clip.length = kAreaTitleAnimationTime;
-    clip.events.push_back({kAreaTitleAnimationTime, "onEnd"});
-    animator->addClip(std::move(clip));
-    animator->bindEvent("onEnd", [title] {
-        if (title) title->onEnd();
-    });
-    return title;
-}
-
 }  // namespace
 
 void buildAquariumHud(Ref<UIAquariumScene> ui) {
     Ref<SceneObject> uiRoot = objectOf(ui);
-    Ref<SceneObject> mainCanvas = makeStretched("MainCanvas", uiRoot);
-    ui->m_mainCanvas = mainCanvas->addComponent<engine::Canvas>();
-    mainCanvas->addComponent<engine::GraphicRaycaster>();
-    mainCanvas->addComponent<engine::CanvasGroup>();
+    ui->m_mainCanvas = makeMainCanvas(uiRoot);
+    Ref<SceneObject> mainCanvas = objectOf(ui->m_mainCanvas);
     ui->m_uiAquariumTop = buildTop(mainCanvas);
     ui->m_uiAquariumSlots = buildSlots(mainCanvas);
     makeButton("BtnExit", mainCanvas, {140.0f, 140.0f}, {-450.0f, 560.0f}, "ui_button_gray", "Exit", [ui] {

@@ -202,13 +202,31 @@ Ref<UIPlayCastingPowerGauge> buildGauge(Ref<SceneObject> uiRoot) {
 
 }  // namespace
 
+Ref<engine::Canvas> makeMainCanvas(Ref<SceneObject> uiRoot) {
+    Ref<SceneObject> mainCanvas = makeStretched("MainCanvas", uiRoot);
+    Ref<engine::Canvas> canvas = mainCanvas->addComponent<engine::Canvas>();
+    mainCanvas->addComponent<engine::GraphicRaycaster>();
+    mainCanvas->addComponent<engine::CanvasGroup>();
+    return canvas;
+}
+
+Ref<UIAreaTitle> buildAreaTitle(Ref<SceneObject> uiRoot) {
+    Ref<SceneObject> area = makeRect("UIAreaTitle", uiRoot, {800.0f, 140.0f}, {0.0f, 300.0f});
+    Ref<UIAreaTitle> title = area->addComponent<UIAreaTitle>();
+    title->m_text = makeText("Text", area, {800.0f, 140.0f}, 72);
+    Ref<engine::Animator> animator = area->addComponent<engine::Animator>();
+    addEndClip(animator, "AreaTitle", kAreaTitleAnimationTime, "onEnd");
+    animator->bindEvent("onEnd", [title] {
+        if (title) title->onEnd();
+    });
+    return title;
+}
+
 void buildPlayHud(Ref<UIPlayScene> ui) {
     Ref<SceneObject> uiRoot = objectOf(ui);
 
-    Ref<SceneObject> mainCanvas = makeStretched("MainCanvas", uiRoot);
-    ui->m_mainCanvas = mainCanvas->addComponent<engine::Canvas>();
-    mainCanvas->addComponent<engine::GraphicRaycaster>();
-    mainCanvas->addComponent<engine::CanvasGroup>();
+    ui->m_mainCanvas = makeMainCanvas(uiRoot);
+    Ref<SceneObject> mainCanvas = objectOf(ui->m_mainCanvas);
 
     // Sailing: a press anywhere on the sea (behind the HUD's controls).
     Ref<SceneObject> movePanel = makeStretched("UIMoveTouchPanel", mainCanvas);
@@ -240,15 +258,7 @@ void buildPlayHud(Ref<UIPlayScene> ui) {
     ui->m_uiWaterDepth = depth->addComponent<UIWaterDepth>();
     ui->m_uiWaterDepth->m_textWaterDepth = makeText("Text", depth, {300.0f, 80.0f}, 56, "0m");
 
-    Ref<SceneObject> area = makeRect("UIAreaTitle", uiRoot, {800.0f, 140.0f}, {0.0f, 300.0f});
-    ui->m_uiAreaTitle = area->addComponent<UIAreaTitle>();
-    ui->m_uiAreaTitle->m_text = makeText("Text", area, {800.0f, 140.0f}, 72);
-    Ref<engine::Animator> areaAnimator = area->addComponent<engine::Animator>();
-    addEndClip(areaAnimator, "AreaTitle", kAreaTitleAnimationTime, "onEnd");
-    Ref<UIAreaTitle> areaTitle = ui->m_uiAreaTitle;
-    areaAnimator->bindEvent("onEnd", [areaTitle] {
-        if (areaTitle) areaTitle->onEnd();
-    });
+    ui->m_uiAreaTitle = buildAreaTitle(uiRoot);
 
     Ref<SceneObject> title = makeRect("UITitle", uiRoot, {900.0f, 260.0f}, {0.0f, 420.0f});
     makeText("Text", title, {900.0f, 260.0f}, 120, "TIDEWAKE");

@@ -2,6 +2,9 @@
 // The play scene's HUD, built under its UI root with every authored reference and binding.
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "game/shell/hud/UIAreaTitle.h"
 #include "game/shell/hud/UIPlayScene.h"
 
 namespace tidewake::content {
@@ -24,5 +27,10 @@ inline constexpr float kChestOpenTime = 1.5f;
 
 // Builds the HUD's parts under the UI root and sets ui's references.
 void buildPlayHud(engine::Ref<UIPlayScene> ui);
+
+// What the play and aquarium HUDs share: the main canvas stretched over the UI root (its
+// raycaster and canvas group on it), and the area title with its one-shot animation.
+engine::Ref<engine::Canvas> makeMainCanvas(engine::Ref<engine::SceneObject> uiRoot);
+engine::Ref<UIAreaTitle> buildAreaTitle(engine::Ref<engine::SceneObject> uiRoot);
 
 }  // namespace tidewake::content

@@ -67,6 +67,32 @@ CardParts makeCard(const std::string& name, Vector2 size) {
     return card;
 }
 
+// The parts every gear card class names alike, and its buy and equip buttons bound.
+template <class T>
+void bindCard(T& item, const CardParts& card) {
+    item.m_textName = card.name;
+    item.m_textPrice = card.price;
+    item.m_btnEquip = card.equip;
+    item.m_btnBuy = card.buy;
+    Ref<T> self(&item);
+    card.buy->onClick().addAuthoredListener([self] {
+        if (self) self->onBuy();
+    });
+    card.equip->onClick().addAuthoredListener([self] {
+        if (self) self->onEquip();
+    });
+}
+
+// A boat or crew card: the shared parts, its panels and lock mark, and the icon's tint while locked.
+template <class T>
+void bindOwnedCard(T& item, const CardParts& card) {
+    bindCard(item, card);
+    item.m_equippedPanel = card.equippedPanel;
+    item.m_defaultBg = card.defaultBg;
+    item.m_objLockImage = card.lock;
+    item.m_colorIconLock = kLockedIcon;
+}
+
 // A label, a value and a gauge in one row of the boat card.
 struct ValueRow {
     Ref<engine::Text> label;
@@ -98,15 +124,8 @@ Ref<SceneObject> makeBoatCard() {
     item.Sprite02 = iconSprite("icon_boat_02");
     item.Sprite03 = iconSprite("icon_boat_03");
     item.Sprite04 = iconSprite("icon_boat_04");
-    item.m_textName = card.name;
-    item.m_textPrice = card.price;
-    item.m_btnEquip = card.equip;
-    item.m_btnBuy = card.buy;
-    item.m_equippedPanel = card.equippedPanel;
+    bindOwnedCard(item, card);
     item.m_imgBoatIcon = card.icon;
-    item.m_defaultBg = card.defaultBg;
-    item.m_objLockImage = card.lock;
-    item.m_colorIconLock = kLockedIcon;
     item.m_textCarry = carry.label;
     item.m_textSpeed = speed.label;
     item.m_textMove = move.label;
@@ -119,9 +138,6 @@ Ref<SceneObject> makeBoatCard() {
     item.m_imgValueBg = valueBg;
     item.m_colorEquippedValueBg = kEquippedBg;
     item.m_colorUnequippedValueBg = kUnequippedBg;
-    Ref<UIBoatLayoutGroupItem> self(&item);
-    card.buy->onClick().addAuthoredListener([self] { if (self) self->onBuy(); });
-    card.equip->onClick().addAuthoredListener([self] { if (self) self->onEquip(); });
     return card.root;
 }
 
@@ -132,22 +148,12 @@ Ref<SceneObject> makeCrewCard() {
     Ref<SceneObject> rate = objectOf(rateBg);
     Ref<engine::Text> rateText = placeText("TextRate", rate, {0.0f, 0.0f}, {290.0f, 44.0f}, 24);
     UICrewLayoutGroupItem& item = *card.root->addComponent<UICrewLayoutGroupItem>();
-    item.m_btnEquip = card.equip;
-    item.m_btnBuy = card.buy;
+    bindOwnedCard(item, card);
     item.m_imgCrewIcon = card.icon;
-    item.m_textName = card.name;
     item.m_textRate = rateText;
-    item.m_textPrice = card.price;
-    item.m_equippedPanel = card.equippedPanel;
-    item.m_defaultBg = card.defaultBg;
-    item.m_objLockImage = card.lock;
-    item.m_colorIconLock = kLockedIcon;
     item.m_imgRateBg = rateBg;
     item.m_colorEquippedRateBg = kEquippedBg;
     item.m_colorUnequippedRateBg = kUnequippedBg;
-    Ref<UICrewLayoutGroupItem> self(&item);
-    card.buy->onClick().addAuthoredListener([self] { if (self) self->onBuy(); });
-    card.equip->onClick().addAuthoredListener([self] { if (self) self->onEquip(); });
     return card.root;
 }
 
@@ -162,18 +168,12 @@ Ref<SceneObject> makeOptionItemCard() {
     for (Ref<engine::Button> button : {card.buy, card.equip})
         button->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, -110.0f});
     UIOptionItemLayoutGroupItem& item = *card.root->addComponent<UIOptionItemLayoutGroupItem>();
+    bindCard(item, card);
     item.m_imgItemIcon = card.icon;
     item.m_textCount = count;
-    item.m_textName = card.name;
     item.m_textDesc = desc;
-    item.m_btnEquip = card.equip;
-    item.m_btnBuy = card.buy;
-    item.m_textPrice = card.price;
     item.m_imgDefaultPanel = card.defaultBg->getComponent<engine::Image>();
     item.m_objEquippedPanel = card.equippedPanel;
-    Ref<UIOptionItemLayoutGroupItem> self(&item);
-    card.buy->onClick().addAuthoredListener([self] { if (self) self->onBuy(); });
-    card.equip->onClick().addAuthoredListener([self] { if (self) self->onEquip(); });
     return card.root;
 }
 
