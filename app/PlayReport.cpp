@@ -67,6 +67,9 @@ std::string PlayReport::caughtFishName() const {
 void PlayReport::line(int64_t frame, const std::string& text) {
     if (m_quiet) return;
     std::fprintf(m_out, "frame %lld: %s\n", static_cast<long long>(frame), text.c_str());
+    // Out at once, whole: the engine's log shares the terminal (stderr) and would otherwise land
+    // inside a line left half in the buffer.
+    std::fflush(m_out);
 }
 
 void PlayReport::note(int64_t frame, const std::string& text) {

@@ -45,7 +45,7 @@ namespace {
 using eCase = tidewake::FishingStateMachine::eCase;
 
 constexpr int kParticles = 20;
-constexpr int kIterations = Zelkor::Verlet::RelaxPasses;
+constexpr int kIterations = Zelkor::Verlet::kRelaxPasses;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The play scene's fishing objects on a new player's gear, stepped as the play scene does.

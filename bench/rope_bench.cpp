@@ -69,7 +69,7 @@ struct Box2DRope {
         rope.Create(def);
     }
     void step() {
-        rope.Step(kFrame, Zelkor::Verlet::RelaxPasses, b2Vec2(0.0f, 0.0f));
+        rope.Step(kFrame, Zelkor::Verlet::kRelaxPasses, b2Vec2(0.0f, 0.0f));
         benchmark::ClobberMemory();
     }
 };

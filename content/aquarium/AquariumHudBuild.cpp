@@ -7,12 +7,9 @@
 
 #include "content/shell/PlayHudBuild.h"
 #include "content/shell/ShellBuild.h"
-#include "engine/resources/Templates.h"
-#include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,11 +22,6 @@ using engine::SceneObject;
 
 // Height of the sliding slot panel; it slides down by as much to hide.
 constexpr float kSlotPanelHeight = 330.0f;
-
-template <class T>
-Ref<SceneObject> objectOf(const Ref<T>& component) {
-    return Ref<SceneObject>(&component->sceneObject());
-}
 
 // A button with an image and a label; click runs handler.
 template <class F>
@@ -76,22 +68,15 @@ Ref<UIAquariumTop> buildTop(Ref<SceneObject> mainCanvas) {
     makeButton("BtnShop", object, {180.0f, 180.0f}, {400.0f, 0.0f}, "ui_button_yellow", "Shop", [top] {
         if (top) top->onOpenShop();
     });
+    // The player's own gold, apart from the safe's.
+    makeGoldCounter(object, {330.0f, -150.0f});
     return top;
 }
 
 Ref<UIAquariumFishLayoutGroup> buildFishList(Ref<SceneObject> parent) {
-    Ref<SceneObject> object = makeRect("UIAquariumFishLayoutGroup", parent, {1060.0f, 180.0f}, {0.0f, 55.0f});
-    Ref<UIAquariumFishLayoutGroup> list = object->addComponent<UIAquariumFishLayoutGroup>();
-    Ref<SceneObject> content = makeStretched("Content", object);
-    Ref<engine::HorizontalLayoutGroup> layout = content->addComponent<engine::HorizontalLayoutGroup>();
-    layout->setSpacing(10.0f);
-    list->m_layoutGroup = layout;
-    Ref<SceneObject> item = engine::instantiate(std::string_view(kAquariumFishItemPath), &object->transform());
-    if (item) {
-        item->setActive(false);
-        list->m_itemTemplates.push_back(item);
-    }
-    return list;
+    return makeContentList<UIAquariumFishLayoutGroup, engine::HorizontalLayoutGroup>(
+        "UIAquariumFishLayoutGroup", parent, {1060.0f, 180.0f}, {0.0f, 55.0f}, 10.0f,
+        {kAquariumFishItemPath});
 }
 
 Ref<UIAquariumSlots> buildSlots(Ref<SceneObject> mainCanvas) {
@@ -121,30 +106,12 @@ Ref<UIAquariumSlots> buildSlots(Ref<SceneObject> mainCanvas) {
     return slots;
 }
 
-Ref<UIAreaTitle> buildAreaTitle(Ref<SceneObject> uiRoot) {
-    Ref<SceneObject> area = makeRect("UIAreaTitle", uiRoot, {800.0f, 140.0f}, {0.0f, 300.0f});
-    Ref<UIAreaTitle> title = area->addComponent<UIAreaTitle>();
-    title->m_text = makeText("Text", area, {800.0f, 140.0f}, 72);
-    Ref<engine::Animator> animator = area->addComponent<engine::Animator>();
-    engine::AnimationClip clip;
-    clip.name = "AreaTitle";
-    clip.length = kAreaTitleAnimationTime;
-    clip.events.push_back({kAreaTitleAnimationTime, "onEnd"});
-    animator->addClip(std::move(clip));
-    animator->bindEvent("onEnd", [title] {
-        if (title) title->onEnd();
-    });
-    return title;
-}
-
 }  // namespace
 
 void buildAquariumHud(Ref<UIAquariumScene> ui) {
     Ref<SceneObject> uiRoot = objectOf(ui);
-    Ref<SceneObject> mainCanvas = makeStretched("MainCanvas", uiRoot);
-    ui->m_mainCanvas = mainCanvas->addComponent<engine::Canvas>();
-    mainCanvas->addComponent<engine::GraphicRaycaster>();
-    mainCanvas->addComponent<engine::CanvasGroup>();
+    ui->m_mainCanvas = makeMainCanvas(uiRoot);
+    Ref<SceneObject> mainCanvas = objectOf(ui->m_mainCanvas);
     ui->m_uiAquariumTop = buildTop(mainCanvas);
     ui->m_uiAquariumSlots = buildSlots(mainCanvas);
     makeButton("BtnExit", mainCanvas, {140.0f, 140.0f}, {-450.0f, 560.0f}, "ui_button_gray", "Exit", [ui] {

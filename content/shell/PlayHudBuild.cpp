@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "content/shell/ShellBuild.h"
-#include "engine/resources/Templates.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,23 +25,11 @@ namespace {
 using engine::Ref;
 using engine::SceneObject;
 
-Ref<SceneObject> placed(const std::string& name, Ref<SceneObject> parent, engine::Vector2 size,
-                        engine::Vector2 position) {
-    Ref<SceneObject> object = makeRect(name, parent, size);
-    object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
-    return object;
-}
-
-template <class T>
-Ref<SceneObject> objectOf(const Ref<T>& component) {
-    return Ref<SceneObject>(&component->sceneObject());
-}
-
 // A button with an image and a label; click runs handler.
 template <class F>
 Ref<engine::Button> makeHudButton(const std::string& name, Ref<SceneObject> parent, engine::Vector2 size,
                                   engine::Vector2 position, const std::string& label, F handler) {
-    Ref<SceneObject> object = placed(name, parent, size, position);
+    Ref<SceneObject> object = makeRect(name, parent, size, position);
     addImage(object, "ui_button_blue");
     if (!label.empty()) makeText("Label", object, size, 36, label);
     Ref<engine::Button> button = object->addComponent<engine::Button>();
@@ -52,7 +39,7 @@ Ref<engine::Button> makeHudButton(const std::string& name, Ref<SceneObject> pare
 
 // A marker dot at the button's top right.
 Ref<SceneObject> makeMarker(Ref<engine::Button> button) {
-    Ref<SceneObject> marker = placed("Marker", objectOf(button), {48.0f, 48.0f}, {70.0f, 70.0f});
+    Ref<SceneObject> marker = makeRect("Marker", objectOf(button), {48.0f, 48.0f}, {70.0f, 70.0f});
     addImage(marker, "ui_marker_new")->setRaycastTarget(false);
     return marker;
 }
@@ -68,26 +55,6 @@ void bindTouch(Ref<SceneObject> object, Ref<UITouchPanel> panel) {
     });
 }
 
-// A list under parent: its layout group on a child "Content" and its item templates kept
-// switched off under the list.
-template <class L, class G>
-Ref<L> makeList(const std::string& name, Ref<SceneObject> parent, engine::Vector2 size, engine::Vector2 position,
-                const std::vector<const char*>& itemPaths) {
-    Ref<SceneObject> object = placed(name, parent, size, position);
-    Ref<L> list = object->addComponent<L>();
-    Ref<SceneObject> content = makeStretched("Content", object);
-    Ref<G> layout = content->addComponent<G>();
-    layout->setSpacing(12.0f);
-    list->m_layoutGroup = layout;
-    for (const char* path : itemPaths) {
-        Ref<SceneObject> item = engine::instantiate(std::string_view(path), &object->transform());
-        if (!item) continue;
-        item->setActive(false);
-        list->m_itemTemplates.push_back(item);
-    }
-    return list;
-}
-
 // A one-shot clip whose last moment calls eventName.
 void addEndClip(Ref<engine::Animator> animator, const std::string& name, float length, const std::string& eventName) {
     engine::AnimationClip clip;
@@ -98,10 +65,10 @@ void addEndClip(Ref<engine::Animator> animator, const std::string& name, float l
 }
 
 Ref<UIPlayInfo> buildInfo(Ref<SceneObject> parent) {
-    Ref<SceneObject> object = placed("UIPlayInfo", parent, {420.0f, 110.0f}, {-270.0f, -150.0f});
+    Ref<SceneObject> object = makeRect("UIPlayInfo", parent, {420.0f, 110.0f}, {-270.0f, -150.0f});
     addImage(object, "ui_slot_bg");
     Ref<UIPlayInfo> info = object->addComponent<UIPlayInfo>();
-    Ref<SceneObject> gaugeBg = placed("CarryGaugeBg", object, {300.0f, 36.0f}, {0.0f, -24.0f});
+    Ref<SceneObject> gaugeBg = makeRect("CarryGaugeBg", object, {300.0f, 36.0f}, {0.0f, -24.0f});
     addImage(gaugeBg, "ui_gauge_bg")->setRaycastTarget(false);
     Ref<SceneObject> gauge = makeStretched("CarryGauge", gaugeBg);
     info->m_carryGauge = addImage(gauge, "ui_gauge_fill");
@@ -114,11 +81,13 @@ Ref<UIPlayInfo> buildInfo(Ref<SceneObject> parent) {
     makeHudButton("ShopButton", object, {110.0f, 110.0f}, {160.0f, 0.0f}, "+", [info] {
         if (info) info->onOpenShopWindow();
     });
+    // The purse above the hold, beside the button that sells gold.
+    makeGoldCounter(object, {0.0f, 85.0f});
     return info;
 }
 
 Ref<UIPlayTop> buildTop(Ref<SceneObject> mainCanvas) {
-    Ref<SceneObject> object = placed("UIPlayTop", mainCanvas, {1080.0f, 420.0f}, {0.0f, 750.0f});
+    Ref<SceneObject> object = makeRect("UIPlayTop", mainCanvas, {1080.0f, 420.0f}, {0.0f, 750.0f});
     object->addComponent<engine::CanvasGroup>();
     Ref<UIPlayTop> top = object->addComponent<UIPlayTop>();
     Ref<SceneObject> fishingPanel = makeStretched("FishingPanel", object);
@@ -127,44 +96,47 @@ Ref<UIPlayTop> buildTop(Ref<SceneObject> mainCanvas) {
     top->m_btnOption = makeHudButton("OptionButton", object, {110.0f, 110.0f}, {470.0f, 150.0f}, "", [top] {
         if (top) top->onOpenOptionWindow();
     });
-    top->m_uiPlayChestNotificator = makeList<UIPlayChestNotificator, engine::HorizontalLayoutGroup>(
-        "UIPlayChestNotificator", object, {520.0f, 110.0f}, {250.0f, 20.0f}, {kSilverChestIconPath, kGoldChestIconPath});
+    top->m_uiPlayChestNotificator = makeContentList<UIPlayChestNotificator, engine::HorizontalLayoutGroup>(
+        "UIPlayChestNotificator", object, {520.0f, 110.0f}, {250.0f, 20.0f}, 12.0f,
+        {kSilverChestIconPath, kGoldChestIconPath});
     top->m_uiPlayChestNotificator->m_canvasGroup = objectOf(top->m_uiPlayChestNotificator)->addComponent<engine::CanvasGroup>();
-    top->m_uiEquippedOptionItemLayoutGroup = makeList<UIEquippedOptionItemLayoutGroup, engine::HorizontalLayoutGroup>(
-        "UIEquippedOptionItemLayoutGroup", object, {440.0f, 90.0f}, {-270.0f, 40.0f}, {kEquippedItemPath});
-    top->m_uiQuestMiniLayoutGroup = makeList<UIQuestMiniLayoutGroup, engine::VerticalLayoutGroup>(
-        "UIQuestMiniLayoutGroup", object, {520.0f, 110.0f}, {250.0f, -110.0f}, {kQuestMiniItemPath});
+    top->m_uiEquippedOptionItemLayoutGroup =
+        makeContentList<UIEquippedOptionItemLayoutGroup, engine::HorizontalLayoutGroup>(
+            "UIEquippedOptionItemLayoutGroup", object, {440.0f, 90.0f}, {-270.0f, 40.0f}, 12.0f,
+            {kEquippedItemPath});
+    top->m_uiQuestMiniLayoutGroup = makeContentList<UIQuestMiniLayoutGroup, engine::VerticalLayoutGroup>(
+        "UIQuestMiniLayoutGroup", object, {520.0f, 150.0f}, {250.0f, -130.0f}, 12.0f, {kQuestMiniItemPath});
     return top;
 }
 
 Ref<UIPlayFishingButton> buildFishingButton(Ref<SceneObject> parent) {
     // The fishing button's place, always shown: the tutorial steps that point at the button run
     // before it shows.
-    placed("FishingButtonSpot", parent, {300.0f, 300.0f}, {330.0f, 60.0f})->setTag("TutorialFishingButton");
-    Ref<SceneObject> object = placed("UIPlayFishingButton", parent, {300.0f, 300.0f}, {330.0f, 60.0f});
+    makeRect("FishingButtonSpot", parent, {300.0f, 300.0f}, {330.0f, 60.0f})->setTag("TutorialFishingButton");
+    Ref<SceneObject> object = makeRect("UIPlayFishingButton", parent, {300.0f, 300.0f}, {330.0f, 60.0f});
     addImage(object, "ui_tap_ring");
     Ref<UIPlayFishingButton> button = object->addComponent<UIPlayFishingButton>();
     // The faces are images only: a control on them would take the pointer events first.
-    button->m_btnCasting = placed("Casting", object, {260.0f, 260.0f}, {});
+    button->m_btnCasting = makeRect("Casting", object, {260.0f, 260.0f}, {});
     addImage(button->m_btnCasting, "ui_button_yellow")->setRaycastTarget(false);
     makeText("Label", button->m_btnCasting, {240.0f, 80.0f}, 48, "CAST");
-    button->m_btnReeling = placed("Reeling", object, {260.0f, 260.0f}, {});
+    button->m_btnReeling = makeRect("Reeling", object, {260.0f, 260.0f}, {});
     addImage(button->m_btnReeling, "ui_button_blue")->setRaycastTarget(false);
     makeText("Label", button->m_btnReeling, {240.0f, 80.0f}, 48, "REEL");
-    button->m_objEffect = placed("Effect", object, {340.0f, 340.0f}, {});
+    button->m_objEffect = makeRect("Effect", object, {340.0f, 340.0f}, {});
     addImage(button->m_objEffect, "ui_tap_ring", engine::Color(1.0f, 1.0f, 1.0f, 0.5f))->setRaycastTarget(false);
     bindTouch(object, Ref<UITouchPanel>(button.get()));
     return button;
 }
 
 Ref<UIPlayBottom> buildBottom(Ref<SceneObject> mainCanvas) {
-    Ref<SceneObject> object = placed("UIPlayBottom", mainCanvas, {1080.0f, 520.0f}, {0.0f, -700.0f});
+    Ref<SceneObject> object = makeRect("UIPlayBottom", mainCanvas, {1080.0f, 520.0f}, {0.0f, -700.0f});
     Ref<UIPlayBottom> bottom = object->addComponent<UIPlayBottom>();
     bottom->m_uiPlayFishingButton = buildFishingButton(object);
-    Ref<SceneObject> buttons = placed("WindowButtons", object, {1080.0f, 160.0f}, {0.0f, -170.0f});
+    Ref<SceneObject> buttons = makeRect("WindowButtons", object, {1080.0f, 160.0f}, {0.0f, -170.0f});
     buttons->addComponent<engine::CanvasGroup>();
     bottom->m_objWindowButtons = buttons;
-    Ref<SceneObject> left = placed("BottomLeft", buttons, {900.0f, 160.0f}, {-90.0f, 0.0f});
+    Ref<SceneObject> left = makeRect("BottomLeft", buttons, {900.0f, 160.0f}, {-90.0f, 0.0f});
     bottom->m_rectBottomLeft = left->getComponent<engine::RectTransform>();
     auto book = makeHudButton("BookButton", left, {160.0f, 140.0f}, {-360.0f, 0.0f}, "Book", [bottom] {
         if (bottom) bottom->onOpenBookWindow();
@@ -182,10 +154,10 @@ Ref<UIPlayBottom> buildBottom(Ref<SceneObject> mainCanvas) {
     Ref<engine::Text>* texts[] = {&bottom->m_textRodLevel, &bottom->m_textReelLevel, &bottom->m_textFishLineLevel};
     Ref<SceneObject>* markers[] = {&bottom->m_rodMarker, &bottom->m_reelMarker, &bottom->m_fishLineMarker};
     for (int i = 0; i < 3; ++i) {
-        Ref<SceneObject> row = placed(std::string(gear[i]) + "Level", objectOf(box), {160.0f, 30.0f},
-                                      {0.0f, 100.0f + 32.0f * static_cast<float>(i)});
+        Ref<SceneObject> row = makeRect(std::string(gear[i]) + "Level", objectOf(box), {160.0f, 30.0f},
+                                        {0.0f, 100.0f + 32.0f * static_cast<float>(i)});
         *texts[i] = makeText("Text", row, {120.0f, 30.0f}, 24, "Lv 1");
-        *markers[i] = placed("Marker", row, {28.0f, 28.0f}, {70.0f, 0.0f});
+        *markers[i] = makeRect("Marker", row, {28.0f, 28.0f}, {70.0f, 0.0f});
         addImage(*markers[i], "ui_marker_new")->setRaycastTarget(false);
     }
     auto shop = makeHudButton("ShopButton", left, {160.0f, 140.0f}, {180.0f, 0.0f}, "Shop", [bottom] {
@@ -205,17 +177,17 @@ Ref<UIPlayBottom> buildBottom(Ref<SceneObject> mainCanvas) {
 }
 
 Ref<UIMoveGuide> buildMoveGuide(Ref<SceneObject> mainCanvas) {
-    Ref<SceneObject> object = placed("UIMoveGuide", mainCanvas, {1080.0f, 160.0f}, {0.0f, -120.0f});
+    Ref<SceneObject> object = makeRect("UIMoveGuide", mainCanvas, {1080.0f, 160.0f}, {0.0f, -120.0f});
     Ref<UIMoveGuide> guide = object->addComponent<UIMoveGuide>();
-    guide->m_objLeft = placed("Left", object, {120.0f, 120.0f}, {-440.0f, 0.0f});
+    guide->m_objLeft = makeRect("Left", object, {120.0f, 120.0f}, {-440.0f, 0.0f});
     addImage(guide->m_objLeft, "ui_arrow_send")->setRaycastTarget(false);
-    guide->m_objRight = placed("Right", object, {120.0f, 120.0f}, {440.0f, 0.0f});
+    guide->m_objRight = makeRect("Right", object, {120.0f, 120.0f}, {440.0f, 0.0f});
     addImage(guide->m_objRight, "ui_arrow_send")->setRaycastTarget(false);
     return guide;
 }
 
 Ref<UIPlayCastingPowerGauge> buildGauge(Ref<SceneObject> uiRoot) {
-    Ref<SceneObject> object = placed("UIPlayCastingPowerGauge", uiRoot, {640.0f, 70.0f}, {0.0f, -300.0f});
+    Ref<SceneObject> object = makeRect("UIPlayCastingPowerGauge", uiRoot, {640.0f, 70.0f}, {0.0f, -300.0f});
     Ref<UIPlayCastingPowerGauge> gauge = object->addComponent<UIPlayCastingPowerGauge>();
     gauge->m_canvasGroup = object->addComponent<engine::CanvasGroup>();
     Ref<SceneObject> bg = makeStretched("CastingBg", object);
@@ -230,13 +202,31 @@ Ref<UIPlayCastingPowerGauge> buildGauge(Ref<SceneObject> uiRoot) {
 
 }  // namespace
 
+Ref<engine::Canvas> makeMainCanvas(Ref<SceneObject> uiRoot) {
+    Ref<SceneObject> mainCanvas = makeStretched("MainCanvas", uiRoot);
+    Ref<engine::Canvas> canvas = mainCanvas->addComponent<engine::Canvas>();
+    mainCanvas->addComponent<engine::GraphicRaycaster>();
+    mainCanvas->addComponent<engine::CanvasGroup>();
+    return canvas;
+}
+
+Ref<UIAreaTitle> buildAreaTitle(Ref<SceneObject> uiRoot) {
+    Ref<SceneObject> area = makeRect("UIAreaTitle", uiRoot, {800.0f, 140.0f}, {0.0f, 300.0f});
+    Ref<UIAreaTitle> title = area->addComponent<UIAreaTitle>();
+    title->m_text = makeText("Text", area, {800.0f, 140.0f}, 72);
+    Ref<engine::Animator> animator = area->addComponent<engine::Animator>();
+    addEndClip(animator, "AreaTitle", kAreaTitleAnimationTime, "onEnd");
+    animator->bindEvent("onEnd", [title] {
+        if (title) title->onEnd();
+    });
+    return title;
+}
+
 void buildPlayHud(Ref<UIPlayScene> ui) {
     Ref<SceneObject> uiRoot = objectOf(ui);
 
-    Ref<SceneObject> mainCanvas = makeStretched("MainCanvas", uiRoot);
-    ui->m_mainCanvas = mainCanvas->addComponent<engine::Canvas>();
-    mainCanvas->addComponent<engine::GraphicRaycaster>();
-    mainCanvas->addComponent<engine::CanvasGroup>();
+    ui->m_mainCanvas = makeMainCanvas(uiRoot);
+    Ref<SceneObject> mainCanvas = objectOf(ui->m_mainCanvas);
 
     // Sailing: a press anywhere on the sea (behind the HUD's controls).
     Ref<SceneObject> movePanel = makeStretched("UIMoveTouchPanel", mainCanvas);
@@ -255,7 +245,7 @@ void buildPlayHud(Ref<UIPlayScene> ui) {
     // Nothing in play switches this marker on (the bottom bar's aquarium button has the live one).
     ui->m_objAquariumMarker->setActive(false);
 
-    Ref<SceneObject> bubble = placed("UITipWordBubble", mainCanvas, {560.0f, 160.0f}, {-200.0f, 250.0f});
+    Ref<SceneObject> bubble = makeRect("UITipWordBubble", mainCanvas, {560.0f, 160.0f}, {-200.0f, 250.0f});
     addImage(bubble, "ui_toast_bg")->setRaycastTarget(false);
     Ref<UITipWordBubble> tips = bubble->addComponent<UITipWordBubble>();
     tips->m_text = makeText("Text", bubble, {520.0f, 140.0f}, 32);
@@ -264,21 +254,13 @@ void buildPlayHud(Ref<UIPlayScene> ui) {
 
     ui->m_uiPlayCastingPowerGauge = buildGauge(uiRoot);
 
-    Ref<SceneObject> depth = placed("UIWaterDepth", uiRoot, {300.0f, 80.0f}, {0.0f, 500.0f});
+    Ref<SceneObject> depth = makeRect("UIWaterDepth", uiRoot, {300.0f, 80.0f}, {0.0f, 500.0f});
     ui->m_uiWaterDepth = depth->addComponent<UIWaterDepth>();
     ui->m_uiWaterDepth->m_textWaterDepth = makeText("Text", depth, {300.0f, 80.0f}, 56, "0m");
 
-    Ref<SceneObject> area = placed("UIAreaTitle", uiRoot, {800.0f, 140.0f}, {0.0f, 300.0f});
-    ui->m_uiAreaTitle = area->addComponent<UIAreaTitle>();
-    ui->m_uiAreaTitle->m_text = makeText("Text", area, {800.0f, 140.0f}, 72);
-    Ref<engine::Animator> areaAnimator = area->addComponent<engine::Animator>();
-    addEndClip(areaAnimator, "AreaTitle", kAreaTitleAnimationTime, "onEnd");
-    Ref<UIAreaTitle> areaTitle = ui->m_uiAreaTitle;
-    areaAnimator->bindEvent("onEnd", [areaTitle] {
-        if (areaTitle) areaTitle->onEnd();
-    });
+    ui->m_uiAreaTitle = buildAreaTitle(uiRoot);
 
-    Ref<SceneObject> title = placed("UITitle", uiRoot, {900.0f, 260.0f}, {0.0f, 420.0f});
+    Ref<SceneObject> title = makeRect("UITitle", uiRoot, {900.0f, 260.0f}, {0.0f, 420.0f});
     makeText("Text", title, {900.0f, 260.0f}, 120, "TIDEWAKE");
     ui->m_uiTitle = title->addComponent<UITitle>();
     ui->m_uiTitle->m_animator = title->addComponent<engine::Animator>();
@@ -290,7 +272,7 @@ void buildPlayHud(Ref<UIPlayScene> ui) {
 
     Ref<SceneObject> gainHolder = makeStretched("GainItemHolder", uiRoot);
     ui->m_gainItemHolder = gainHolder->getComponent<engine::RectTransform>();
-    Ref<SceneObject> textHolder = placed("TriggerTextHolder", uiRoot, {600.0f, 100.0f}, {0.0f, 150.0f});
+    Ref<SceneObject> textHolder = makeRect("TriggerTextHolder", uiRoot, {600.0f, 100.0f}, {0.0f, 150.0f});
     ui->m_triggerTextHolder = textHolder->getComponent<engine::RectTransform>();
 }
 

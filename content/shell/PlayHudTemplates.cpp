@@ -1,4 +1,4 @@
-// Templates of the play HUD: the quest entry, the equipped item icon, the chest icons of the
+// Templates of the play HUD: the quest entry with its fish, the equipped item icon, the chest icons of the
 // chest strip (silver at index 0 and gold at 1, as the chest rows name them) and the chest
 // opening.
 
@@ -14,6 +14,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/effect/UIChestOpen.h"
 #include "game/shell/hud/UICartoon.h"
@@ -21,6 +22,7 @@
 #include "game/shell/hud/UIPlayChestNotificatorItem.h"
 #include "game/shell/hud/UIQuestMiniLayoutGroupItem.h"
 #include "game/shell/names/ePanel.h"
+#include "game/windows/carry/UIFishLayoutGroup.h"
 
 namespace tidewake::content {
 
@@ -29,11 +31,30 @@ namespace {
 using engine::Ref;
 using engine::SceneObject;
 
+// The quest's target fish in one row of small cards under the name, their card template kept
+// switched off beside the row.
+Ref<UIFishLayoutGroup> questFishRow(Ref<SceneObject> parent) {
+    Ref<SceneObject> object = makeRect("FishList", parent, {400.0f, kQuestFishRowHeight}, {30.0f, -30.0f});
+    Ref<SceneObject> content = makeStretched("Content", object);
+    Ref<engine::HorizontalLayoutGroup> layout = content->addComponent<engine::HorizontalLayoutGroup>();
+    layout->setSpacing(8.0f);
+    Ref<UIFishLayoutGroup> list = object->addComponent<UIFishLayoutGroup>();
+    list->m_layoutGroup = layout;
+    Ref<SceneObject> card = engine::instantiate(std::string_view(kQuestFishCardPath), &object->transform());
+    if (card) {
+        card->setActive(false);
+        list->m_itemTemplates.push_back(card);
+    }
+    return list;
+}
+
 Ref<SceneObject> questMiniItem() {
-    Ref<SceneObject> root = makeRect("UIQuestMiniLayoutGroupItem", {}, {520.0f, 100.0f});
+    Ref<SceneObject> root = makeRect("UIQuestMiniLayoutGroupItem", {}, {520.0f, 150.0f});
     addImage(root, "ui_slot_bg");
     Ref<UIQuestMiniLayoutGroupItem> item = root->addComponent<UIQuestMiniLayoutGroupItem>();
-    item->m_textQuestName = makeText("QuestName", root, {400.0f, 60.0f}, 32);
+    item->m_textQuestName = makeText("QuestName", root, {400.0f, 50.0f}, 32);
+    item->m_textQuestName->getComponent<engine::RectTransform>()->setAnchoredPosition({30.0f, 45.0f});
+    item->m_uiFishLayoutGroup = questFishRow(root);
     item->m_objQuestMark = makeRect("QuestMark", root, {60.0f, 60.0f});
     item->m_objQuestMark->getComponent<engine::RectTransform>()->setAnchoredPosition({-220.0f, 0.0f});
     addImage(item->m_objQuestMark, "ui_marker_new")->setRaycastTarget(false);

@@ -3,8 +3,10 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlas.h"
+#include "engine/resources/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
+#include "game/shell/counter/GoldTextCounterListener.h"
 
 namespace tidewake::content {
 
@@ -50,6 +52,28 @@ engine::Ref<engine::Text> makeText(const std::string& name, engine::Ref<engine::
     label->setAlignment(engine::TextAnchor::MiddleCenter);
     label->setText(text);
     return label;
+}
+
+engine::Ref<engine::Text> makeGoldCounter(engine::Ref<engine::SceneObject> parent, engine::Vector2 position,
+                                          int32_t fontSize) {
+    const float height = static_cast<float>(fontSize) + 14.0f;
+    engine::Ref<engine::SceneObject> counter = makeRect("PlayerGold", parent, {height + 240.0f, height}, position);
+    engine::Ref<engine::SceneObject> icon = makeRect("IconGold", counter, {height, height}, {-120.0f, 0.0f});
+    addImage(icon, "ui_icon_gold")->setRaycastTarget(false);
+    engine::Ref<engine::Text> text = makeText("TextPlayerGold", counter, {220.0f, height}, fontSize, "0");
+    text->getComponent<engine::RectTransform>()->setAnchoredPosition({height / 2.0f, 0.0f});
+    text->setAlignment(engine::TextAnchor::MiddleLeft);
+    text->setRaycastTarget(false);
+    // After the text: the listener takes it when it wakes.
+    text->sceneObject().addComponent<GoldTextCounterListener>();
+    return text;
+}
+
+engine::Ref<engine::SceneObject> keepItemTemplate(engine::Ref<engine::SceneObject> list,
+                                                  std::string_view path) {
+    engine::Ref<engine::SceneObject> item = engine::instantiate(path, &list->transform());
+    if (item) item->setActive(false);
+    return item;
 }
 
 }  // namespace tidewake::content

@@ -21,18 +21,16 @@ namespace {
 
 // The dialog: description, Ok, Yes and No along the bottom, close at the top right.
 engine::Ref<engine::SceneObject> makeMessageWindow(const std::string& name) {
-    WindowParts parts = makeWindow(name, {640.0f, 420.0f}, "ui_window_bg", 0.6f);
-    engine::Ref<engine::Text> desc = makeText("Desc", parts.body, {560.0f, 240.0f}, 30);
-    desc->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, 40.0f});
-    desc->setRaycastTarget(false);
+    WindowParts parts = makeWindow(name, {640.0f, 420.0f});
+    engine::Ref<engine::Text> desc = placeText("Desc", parts.body, {0.0f, 40.0f}, {560.0f, 240.0f}, 30);
     engine::Ref<engine::Button> close =
-        makeButton("BtnClose", parts.body, {290.0f, 180.0f}, {64.0f, 64.0f}, "ui_button_close", 0);
+        placeButton("BtnClose", parts.body, {290.0f, 180.0f}, {64.0f, 64.0f}, "ui_button_close");
     engine::Ref<engine::Button> ok =
-        makeButton("BtnOk", parts.body, {0.0f, -150.0f}, {200.0f, 72.0f}, "ui_button_yellow", 2240);
+        placeButton("BtnOk", parts.body, {0.0f, -150.0f}, {200.0f, 72.0f}, "ui_button_yellow", 2240);
     engine::Ref<engine::Button> yes =
-        makeButton("BtnYes", parts.body, {-120.0f, -150.0f}, {200.0f, 72.0f}, "ui_button_yellow", 2241);
+        placeButton("BtnYes", parts.body, {-120.0f, -150.0f}, {200.0f, 72.0f}, "ui_button_yellow", 2241);
     engine::Ref<engine::Button> no =
-        makeButton("BtnNo", parts.body, {120.0f, -150.0f}, {200.0f, 72.0f}, "ui_button_gray", 2242);
+        placeButton("BtnNo", parts.body, {120.0f, -150.0f}, {200.0f, 72.0f}, "ui_button_gray", 2242);
     UIMessageWindow& window = finishWindow<UIMessageWindow>(parts);
     window.m_btnClose = close;
     window.m_btnOk = ok;
@@ -77,12 +75,9 @@ void registerShellWindowTemplates() {
     });
     addTemplate("UI/Window/UIGoldToastWindow/UIGoldToastWindow", [] {
         WindowParts parts = makeToastParts("UIGoldToastWindow", {640.0f, 120.0f});
-        engine::Ref<engine::SceneObject> icon = makeRect("IconGold", parts.body, {48.0f, 48.0f});
-        icon->getComponent<engine::RectTransform>()->setAnchoredPosition({-60.0f, -28.0f});
-        addImage(icon, "ui_icon_gold")->setRaycastTarget(false);
-        engine::Ref<engine::Text> gold = makeText("TextGold", parts.body, {240.0f, 48.0f}, 32);
-        gold->getComponent<engine::RectTransform>()->setAnchoredPosition({60.0f, -28.0f});
-        gold->setRaycastTarget(false);
+        placeIcon("IconGold", parts.body, {-60.0f, -28.0f}, {48.0f, 48.0f}, "ui_icon_gold");
+        engine::Ref<engine::Text> gold =
+            placeText("TextGold", parts.body, {60.0f, -28.0f}, {240.0f, 48.0f}, 32);
         UIGoldToastWindow& window = makeToastWindow<UIGoldToastWindow>(parts, 1.0f);
         window.m_desc->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, 24.0f});
         window.m_textGold = gold;

@@ -18,27 +18,45 @@ WindowParts makeWindow(const std::string& name, engine::Vector2 bodySize, const 
     return parts;
 }
 
-engine::Ref<engine::Button> makeButton(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                       engine::Vector2 position, engine::Vector2 size, const std::string& sprite,
-                                       int32_t labelId) {
-    engine::Ref<engine::SceneObject> object = makeRect(name, parent, size);
-    object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
-    addImage(object, sprite);
-    engine::Ref<engine::Button> button = object->addComponent<engine::Button>();
-    if (labelId > 0) {
-        engine::Ref<engine::Text> label = makeText("Text", object, size, 30);
-        label->setRaycastTarget(false);
-        label->sceneObject().addComponent<UIStringTableApplyer>()->setStringId(labelId);
-    }
-    return button;
+engine::Ref<engine::SceneObject> placeRect(const std::string& name, engine::Ref<engine::SceneObject> parent,
+                                           engine::Vector2 position, engine::Vector2 size) {
+    return makeRect(name, parent, size, position);
 }
 
-engine::Ref<engine::Text> makeLabel(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                    engine::Vector2 position, engine::Vector2 size, int32_t fontSize) {
+engine::Ref<engine::Text> placeText(const std::string& name, engine::Ref<engine::SceneObject> parent,
+                                    engine::Vector2 position, engine::Vector2 size, int32_t fontSize,
+                                    int32_t labelId) {
     engine::Ref<engine::Text> text = makeText(name, parent, size, fontSize);
     text->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
     text->setRaycastTarget(false);
+    if (labelId > 0) text->sceneObject().addComponent<UIStringTableApplyer>()->setStringId(labelId);
     return text;
+}
+
+engine::Ref<engine::Button> placeButton(const std::string& name, engine::Ref<engine::SceneObject> parent,
+                                        engine::Vector2 position, engine::Vector2 size,
+                                        const std::string& sprite, int32_t labelId, int32_t labelFontSize) {
+    engine::Ref<engine::SceneObject> object = placeRect(name, parent, position, size);
+    addImage(object, sprite);
+    engine::Ref<engine::Button> button = object->addComponent<engine::Button>();
+    if (labelId > 0) placeText("Text", object, {0.0f, 0.0f}, size, labelFontSize, labelId);
+    return button;
+}
+
+engine::Ref<engine::Image> placeIcon(const std::string& name, engine::Ref<engine::SceneObject> parent,
+                                     engine::Vector2 position, engine::Vector2 size,
+                                     const std::string& sprite, engine::Color color) {
+    engine::Ref<engine::Image> image = addImage(placeRect(name, parent, position, size), sprite, color);
+    image->setRaycastTarget(false);
+    return image;
+}
+
+engine::Ref<engine::SceneObject> placeImage(const std::string& name, engine::Ref<engine::SceneObject> parent,
+                                            engine::Vector2 position, engine::Vector2 size,
+                                            const std::string& sprite) {
+    engine::Ref<engine::SceneObject> object = objectOf(placeIcon(name, parent, position, size, sprite));
+    object->setActive(false);
+    return object;
 }
 
 }  // namespace tidewake::content

@@ -10,7 +10,6 @@
 #include "content/shell/WindowBuild.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/text/UIStringTableApplyer.h"
 #include "game/shell/tutorial/ClickTutorial.h"
 #include "game/shell/tutorial/FocusTapTutorial.h"
 #include "game/shell/tutorial/MoveTutorial.h"
@@ -41,9 +40,8 @@ StepParts makeStep(const std::string& name, bool catchesTaps) {
     engine::Ref<engine::SceneObject> circle = makeRect("BlockCircle", parts.root, {1.0f, 1.0f});
     addImage(circle, "ui_tutorial_circle")->setRaycastTarget(false);
     parts.circle = circle->getComponent<engine::RectTransform>();
-    engine::Ref<engine::SceneObject> box = makeRect("DescBox", parts.root, {640.0f, 160.0f});
-    box->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, -380.0f});
-    addImage(box, "ui_toast_bg")->setRaycastTarget(false);
+    engine::Ref<engine::SceneObject> box =
+        objectOf(placeIcon("DescBox", parts.root, {0.0f, -380.0f}, {640.0f, 160.0f}, "ui_toast_bg"));
     parts.desc = makeText("Desc", box, {600.0f, 140.0f}, 30);
     parts.desc->setRaycastTarget(false);
     if (catchesTaps) {
@@ -83,7 +81,7 @@ engine::Ref<engine::SceneObject> makeTapStepWithEvent(const std::string& name, v
 engine::Ref<engine::SceneObject> makeWelcome() {
     StepParts parts = makeStep("TutorialWelcome", true);
     engine::Ref<engine::Button> skip =
-        makeButton("BtnSkip", parts.root, {250.0f, 560.0f}, {200.0f, 64.0f}, "ui_button_gray", 2276);
+        placeButton("BtnSkip", parts.root, {250.0f, 560.0f}, {200.0f, 64.0f}, "ui_button_gray", 2276);
     TapTutorial& step = makeTapStep<TapTutorial>(parts);
     engine::Ref<TapTutorial> self(&step);
     skip->onClick().addAuthoredListener([self] { if (self) self->onSkipAll(); });
@@ -128,7 +126,7 @@ engine::Ref<engine::SceneObject> makeReeling() {
     engine::Ref<engine::SceneObject> figure = makeRect("Skeleton", parts.root, {300.0f, 300.0f});
     addImage(figure, "ui_tutorial_reeling")->setRaycastTarget(false);
     engine::Ref<engine::Button> ok =
-        makeButton("BtnOk", parts.root, {0.0f, -540.0f}, {200.0f, 72.0f}, "ui_button_yellow", 2240);
+        placeButton("BtnOk", parts.root, {0.0f, -540.0f}, {200.0f, 72.0f}, "ui_button_yellow", 2240);
     ok->sceneObject().setActive(false);
     ReelingTutorial& step = finishStep<ReelingTutorial>(parts);
     step.m_btnOk = ok;
@@ -139,15 +137,12 @@ engine::Ref<engine::SceneObject> makeReeling() {
 }
 
 engine::Ref<engine::SceneObject> makeSkipWindow() {
-    WindowParts parts = makeWindow("UITutorialSkipWindow", {600.0f, 360.0f}, "ui_window_bg", 0.6f);
-    engine::Ref<engine::Text> desc = makeText("Desc", parts.body, {540.0f, 200.0f}, 32);
-    desc->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, 40.0f});
-    desc->setRaycastTarget(false);
-    desc->sceneObject().addComponent<UIStringTableApplyer>()->setStringId(2277);
+    WindowParts parts = makeWindow("UITutorialSkipWindow", {600.0f, 360.0f});
+    placeText("Desc", parts.body, {0.0f, 40.0f}, {540.0f, 200.0f}, 32, 2277);
     engine::Ref<engine::Button> yes =
-        makeButton("BtnYes", parts.body, {-120.0f, -120.0f}, {200.0f, 72.0f}, "ui_button_yellow", 2241);
+        placeButton("BtnYes", parts.body, {-120.0f, -120.0f}, {200.0f, 72.0f}, "ui_button_yellow", 2241);
     engine::Ref<engine::Button> no =
-        makeButton("BtnNo", parts.body, {120.0f, -120.0f}, {200.0f, 72.0f}, "ui_button_gray", 2242);
+        placeButton("BtnNo", parts.body, {120.0f, -120.0f}, {200.0f, 72.0f}, "ui_button_gray", 2242);
     UITutorialSkipWindow& window = finishWindow<UITutorialSkipWindow>(parts);
     engine::Ref<UITutorialSkipWindow> self(&window);
     yes->onClick().addAuthoredListener([self] { if (self) self->onSkip(); });

@@ -35,8 +35,6 @@ constexpr int32_t kTextSailHere = 2271;
 
 using Obj = engine::Ref<engine::SceneObject>;
 
-Obj objectOf(const engine::Ref<engine::Button>& button) { return Obj(&button->sceneObject()); }
-
 // A video button: the label moved right of the video mark (centred once the mark hides).
 engine::Ref<engine::Button> makeVideoButton(const std::string& name, Obj parent, engine::Vector2 position,
                                             int32_t labelId, Obj& mark, engine::Ref<engine::RectTransform>& label) {
@@ -53,7 +51,7 @@ engine::Ref<engine::SceneObject> makeQuestCard() {
     addImage(root, "ui_slot_bg");
     engine::Ref<engine::Text> name = placeText("QuestName", root, {-60.0f, 165.0f}, {440.0f, 44.0f}, 30);
     engine::Ref<engine::Text> desc = placeText("Desc", root, {-60.0f, 118.0f}, {440.0f, 50.0f}, 22);
-    addImage(placeRect("IconGold", root, {200.0f, 165.0f}, {40.0f, 40.0f}), "ui_icon_gold")->setRaycastTarget(false);
+    placeIcon("IconGold", root, {200.0f, 165.0f}, {40.0f, 40.0f}, "ui_icon_gold");
     engine::Ref<engine::Text> reward = placeText("Reward", root, {250.0f, 165.0f}, {90.0f, 40.0f}, 26);
     // The quest's three target fish in one row.
     engine::Ref<UIFishLayoutGroup> fish = makeFishList<UIFishLayoutGroup>(
@@ -66,7 +64,8 @@ engine::Ref<engine::SceneObject> makeQuestCard() {
     engine::Ref<engine::Button> complete =
         makeVideoButton("BtnComplete", root, {0.0f, -155.0f}, kTextComplete, completeMark, completeLabel);
     engine::Ref<engine::Button> getReward =
-        placeButton("BtnGetReward", root, {0.0f, -155.0f}, {200.0f, 76.0f}, "ui_button_yellow", kTextClaim);
+        placeButton("BtnGetReward", root, {0.0f, -155.0f}, {200.0f, 76.0f}, "ui_button_yellow", kTextClaim,
+                    kTabWindowLabelFont);
     UIQuestLayoutGroupItem& card = *root->addComponent<UIQuestLayoutGroupItem>();
     card.m_textReward = reward;
     card.m_textQuestName = name;
@@ -99,16 +98,14 @@ engine::Ref<engine::SceneObject> makeMapCard() {
     Obj root = makeRect("UIMapLayoutGroupItem", {}, kMapCardSize);
     addImage(root, "ui_slot_bg");
     engine::Ref<engine::Button> tap = root->addComponent<engine::Button>();
-    Obj iconObject = placeRect("MapIcon", root, {-200.0f, 0.0f}, {180.0f, 150.0f});
-    engine::Ref<engine::Image> icon = addImage(iconObject, "");
-    icon->setRaycastTarget(false);
+    engine::Ref<engine::Image> icon = placeIcon("MapIcon", root, {-200.0f, 0.0f}, {180.0f, 150.0f}, "");
     Obj lock = placeImage("LockImage", root, {-200.0f, 0.0f}, {180.0f, 150.0f}, "ui_dim");
     engine::Ref<engine::Text> name;
     Obj namePanel = makeTextPanel("NamePanel", root, {60.0f, 50.0f}, {320.0f, 44.0f}, 0, &name);
     engine::Ref<engine::Text> price;
     Obj pricePanel = makeTextPanel("PricePanel", root, {60.0f, 0.0f}, {320.0f, 40.0f}, 0, &price);
-    Obj movePanel = placeRect("MovePanel", root, {120.0f, -40.0f}, {200.0f, 72.0f});
-    addImage(movePanel, "ui_button_yellow")->setRaycastTarget(false);
+    Obj movePanel =
+        objectOf(placeIcon("MovePanel", root, {120.0f, -40.0f}, {200.0f, 72.0f}, "ui_button_yellow"));
     placeText("Text", movePanel, {0.0f, 0.0f}, {200.0f, 72.0f}, 26, kTextSailHere);
     Obj curPanel = makeTextPanel("CurPanel", root, {120.0f, -40.0f}, {200.0f, 72.0f}, kTextHere);
     Obj comingSoon = makeTextPanel("CommingSoonText", root, {60.0f, 0.0f}, {320.0f, 60.0f}, kTextComingSoon);
@@ -136,45 +133,41 @@ engine::Ref<engine::SceneObject> makeMapCard() {
     return root;
 }
 
-engine::Ref<engine::Button> makeClose(GameWindowFrame& frame, engine::Vector2 bodySize) {
-    return placeButton("BtnClose", frame.body, {bodySize.x / 2.0f - 30.0f, bodySize.y / 2.0f - 30.0f}, {64.0f, 64.0f},
-                       "ui_button_close");
-}
-
 engine::Ref<engine::SceneObject> makeBookWindow() {
     constexpr engine::Vector2 bodySize{680.0f, 1100.0f};
-    GameWindowFrame frame = makeGameWindowFrame("UIBookWindow", bodySize);
+    WindowParts parts = makeWindow("UIBookWindow", bodySize);
     std::vector<Obj> pages;
-    engine::Ref<UIWindowTab> tab = makeTabBar<UIBookWindowTabItem>(frame.body, bodySize,
-                                                                   {{static_cast<int32_t>(eBookTab::Quest), 2205, 2215},
-                                                                    {static_cast<int32_t>(eBookTab::Category), 2206, 2216},
-                                                                    {static_cast<int32_t>(eBookTab::Map), 2207, 2217}},
-                                                                   pages);
+    engine::Ref<UIWindowTab> tab =
+        makeTabBar<UIBookWindowTabItem>(parts.body, bodySize,
+                                        {{static_cast<int32_t>(eBookTab::Quest), 2205, 2215},
+                                         {static_cast<int32_t>(eBookTab::Category), 2206, 2216},
+                                         {static_cast<int32_t>(eBookTab::Map), 2207, 2217}},
+                                        pages);
     engine::Ref<UIQuestLayoutGroup> quests = makeList<UIQuestLayoutGroup>(pages[0], kQuestCardSize, 1, {kQuestCardPath});
     // Three fish cards to a row.
     engine::Ref<UICatalogLayoutGroup> catalog =
         makeList<UICatalogLayoutGroup>(pages[1], {kFishCardWidth, kFishCardHeight}, 3, {kFishCardPath});
     catalog->m_textCatalogCount = placeText("CatalogCount", pages[1], {220.0f, 400.0f}, {160.0f, 40.0f}, 26);
     engine::Ref<UIMapLayoutGroup> maps = makeList<UIMapLayoutGroup>(pages[2], kMapCardSize, 1, {kMapCardPath});
-    engine::Ref<engine::Button> close = makeClose(frame, bodySize);
-    UIBookWindow& window = finishGameWindow<UIBookWindow>(frame);
+    engine::Ref<engine::Button> close = placeCornerClose(parts);
+    UIBookWindow& window = finishWindow<UIBookWindow>(parts);
     window.m_tab = tab;
     window.m_uiQuestLayoutGroup = quests;
     window.m_uICatalogLayoutGroup = catalog;
     window.m_uiMapLayoutGroup = maps;
     engine::Ref<UIBookWindow> self(&window);
     close->onClick().addAuthoredListener([self] { if (self) self->onClose(); });
-    return frame.root;
+    return parts.root;
 }
 
 engine::Ref<engine::SceneObject> makeMapWindow() {
     constexpr engine::Vector2 bodySize{640.0f, 800.0f};
-    GameWindowFrame frame = makeGameWindowFrame("UIMapWindow", bodySize);
-    engine::Ref<engine::Button> close = makeClose(frame, bodySize);
-    UIMapWindow& window = finishGameWindow<UIMapWindow>(frame);
+    WindowParts parts = makeWindow("UIMapWindow", bodySize);
+    engine::Ref<engine::Button> close = placeCornerClose(parts);
+    UIMapWindow& window = finishWindow<UIMapWindow>(parts);
     engine::Ref<UIMapWindow> self(&window);
     close->onClick().addAuthoredListener([self] { if (self) self->onClose(); });
-    return frame.root;
+    return parts.root;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "content/windows/FishCardBuild.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/data/text/UIStringTableApplyer.h"
 #include "game/shell/names/eWindow.h"
 #include "game/windows/carry/UICarryWindow.h"
 #include "game/windows/carry/UIFishInfoWindow.h"
@@ -30,14 +29,6 @@ constexpr int32_t kTextYes = 2241;
 constexpr int32_t kTextNo = 2242;
 constexpr int32_t kTextHoldEmpty = 2139;
 
-engine::Ref<engine::Text> makeStringLabel(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                          engine::Vector2 position, engine::Vector2 size, int32_t fontSize,
-                                          int32_t stringId) {
-    engine::Ref<engine::Text> text = makeLabel(name, parent, position, size, fontSize);
-    text->sceneObject().addComponent<UIStringTableApplyer>()->setStringId(stringId);
-    return text;
-}
-
 struct Gauge {
     engine::Ref<engine::Text> text;
     engine::Ref<engine::Image> fill;
@@ -45,15 +36,14 @@ struct Gauge {
 
 // A bar with its fill image (fill amount 0..1) and the "n/max" text over it.
 Gauge makeGauge(const std::string& name, engine::Ref<engine::SceneObject> parent, engine::Vector2 position) {
-    engine::Ref<engine::SceneObject> bar = makeRect(name, parent, {560.0f, 48.0f});
-    bar->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
-    addImage(bar, "ui_gauge_bg")->setRaycastTarget(false);
+    engine::Ref<engine::SceneObject> bar =
+        objectOf(placeIcon(name, parent, position, {560.0f, 48.0f}, "ui_gauge_bg"));
     engine::Ref<engine::SceneObject> fill = makeStretched("Fill", bar);
     Gauge gauge;
     gauge.fill = addImage(fill, "ui_gauge_fill");
     gauge.fill->setRaycastTarget(false);
     gauge.fill->setFillAmount(0.0f);
-    gauge.text = makeLabel("Text", bar, {0.0f, 0.0f}, {560.0f, 48.0f}, 28);
+    gauge.text = placeText("Text", bar, {0.0f, 0.0f}, {560.0f, 48.0f}, 28);
     return gauge;
 }
 
@@ -65,43 +55,42 @@ engine::Ref<engine::SceneObject> makeModePanel(const std::string& name, engine::
 }
 
 engine::Ref<engine::SceneObject> makeCarryWindow() {
-    WindowParts parts = makeWindow("UICarryWindow", {960.0f, 1440.0f}, "ui_window_bg", 0.6f);
-    makeStringLabel("Title", parts.body, {0.0f, 660.0f}, {600.0f, 72.0f}, 44, kTextHold);
+    WindowParts parts = makeWindow("UICarryWindow", {960.0f, 1440.0f});
+    placeText("Title", parts.body, {0.0f, 660.0f}, {600.0f, 72.0f}, 44, kTextHold);
     engine::Ref<engine::Button> close =
-        makeButton("BtnClose", parts.body, {430.0f, 660.0f}, {80.0f, 80.0f}, "ui_button_close", 0);
+        placeButton("BtnClose", parts.body, {430.0f, 660.0f}, {80.0f, 80.0f}, "ui_button_close");
     engine::Ref<UIFishLayoutGroup> list =
         makeFishList<UIFishLayoutGroup>("FishList", parts.body, {0.0f, 80.0f}, {880.0f, 880.0f}, 4);
-    engine::Ref<engine::Text> empty = makeStringLabel("TextEmpty", parts.body, {0.0f, 80.0f}, {800.0f, 80.0f}, 34, kTextHoldEmpty);
+    engine::Ref<engine::Text> empty =
+        placeText("TextEmpty", parts.body, {0.0f, 80.0f}, {800.0f, 80.0f}, 34, kTextHoldEmpty);
 
     engine::Ref<engine::SceneObject> sellPanel = makeModePanel("SellPanel", parts.body);
     Gauge carry = makeGauge("CarryGauge", sellPanel, {0.0f, 570.0f});
-    engine::Ref<engine::SceneObject> gold = makeRect("IconGold", sellPanel, {56.0f, 56.0f});
-    gold->getComponent<engine::RectTransform>()->setAnchoredPosition({-200.0f, -440.0f});
-    addImage(gold, "ui_icon_gold")->setRaycastTarget(false);
-    engine::Ref<engine::Text> price = makeLabel("TextPrice", sellPanel, {-40.0f, -440.0f}, {260.0f, 56.0f}, 38);
-    engine::Ref<engine::Text> bonus = makeLabel("TextBonusPrice", sellPanel, {170.0f, -440.0f}, {200.0f, 56.0f}, 32);
-    bonus->setColor(engine::Color(1.0f, 0.88f, 0.68f, 1.0f));
+    placeIcon("IconGold", sellPanel, {-200.0f, -440.0f}, {56.0f, 56.0f}, "ui_icon_gold");
+    engine::Ref<engine::Text> price =
+        placeText("TextPrice", sellPanel, {-40.0f, -440.0f}, {260.0f, 56.0f}, 38);
+    engine::Ref<engine::Text> bonus =
+        placeText("TextBonusPrice", sellPanel, {170.0f, -440.0f}, {200.0f, 56.0f}, 32);
+    bonus->setColor(kBonusPriceColor);
     engine::Ref<engine::Button> sell =
-        makeButton("BtnSell", sellPanel, {-220.0f, -580.0f}, {300.0f, 96.0f}, "ui_button_yellow", kTextSell);
-    engine::Ref<engine::Button> adsSell =
-        makeButton("BtnAdsSell", sellPanel, {-220.0f, -580.0f}, {300.0f, 96.0f}, "ui_button_blue", kTextSellByVideo);
+        placeButton("BtnSell", sellPanel, {-220.0f, -580.0f}, {300.0f, 96.0f}, "ui_button_yellow", kTextSell);
+    engine::Ref<engine::Button> adsSell = placeButton("BtnAdsSell", sellPanel, {-220.0f, -580.0f},
+                                                      {300.0f, 96.0f}, "ui_button_blue", kTextSellByVideo);
     // Shown instead of the plain one away from the port.
     adsSell->sceneObject().setActive(false);
-    engine::Ref<engine::Button> toAquarium =
-        makeButton("BtnSendAquarium", sellPanel, {220.0f, -580.0f}, {300.0f, 96.0f}, "ui_button_blue", kTextToAquarium);
-    engine::Ref<engine::Button> openAquarium =
-        makeButton("BtnOpenAquarium", sellPanel, {-360.0f, 570.0f}, {160.0f, 64.0f}, "ui_button_gray", kTextAquarium);
-    engine::Ref<engine::SceneObject> marker = makeRect("AquariumMarker", engine::Ref<engine::SceneObject>(&openAquarium->sceneObject()), {36.0f, 36.0f});
-    marker->getComponent<engine::RectTransform>()->setAnchoredPosition({70.0f, 26.0f});
-    addImage(marker, "ui_marker_new")->setRaycastTarget(false);
-    marker->setActive(false);
+    engine::Ref<engine::Button> toAquarium = placeButton("BtnSendAquarium", sellPanel, {220.0f, -580.0f},
+                                                         {300.0f, 96.0f}, "ui_button_blue", kTextToAquarium);
+    engine::Ref<engine::Button> openAquarium = placeButton("BtnOpenAquarium", sellPanel, {-360.0f, 570.0f},
+                                                           {160.0f, 64.0f}, "ui_button_gray", kTextAquarium);
+    engine::Ref<engine::SceneObject> marker =
+        placeImage("AquariumMarker", objectOf(openAquarium), {70.0f, 26.0f}, {36.0f, 36.0f}, "ui_marker_new");
 
     engine::Ref<engine::SceneObject> sendPanel = makeModePanel("SendPanel", parts.body);
     Gauge sendCarry = makeGauge("SendCarryGauge", sendPanel, {0.0f, 570.0f});
-    makeStringLabel("AquariumLabel", sendPanel, {0.0f, -430.0f}, {560.0f, 48.0f}, 30, kTextAquarium);
+    placeText("AquariumLabel", sendPanel, {0.0f, -430.0f}, {560.0f, 48.0f}, 30, kTextAquarium);
     Gauge sendAquarium = makeGauge("SendAquariumGauge", sendPanel, {0.0f, -480.0f});
     engine::Ref<engine::Button> cancel =
-        makeButton("BtnCancel", sendPanel, {0.0f, -580.0f}, {300.0f, 96.0f}, "ui_button_gray", kTextCancel);
+        placeButton("BtnCancel", sendPanel, {0.0f, -580.0f}, {300.0f, 96.0f}, "ui_button_gray", kTextCancel);
     sendPanel->setActive(false);
 
     UICarryWindow& window = finishWindow<UICarryWindow>(parts);
@@ -131,19 +120,18 @@ engine::Ref<engine::SceneObject> makeCarryWindow() {
 }
 
 engine::Ref<engine::SceneObject> makeSellWindow() {
-    WindowParts parts = makeWindow("UISellWindow", {760.0f, 760.0f}, "ui_window_bg", 0.6f);
+    WindowParts parts = makeWindow("UISellWindow", {760.0f, 760.0f});
     engine::Ref<UIFishLayoutGroupItem> card = placeFishCard(parts.body, {0.0f, 180.0f});
-    engine::Ref<engine::Text> name = makeLabel("TextName", parts.body, {0.0f, 20.0f}, {640.0f, 60.0f}, 40);
-    engine::Ref<engine::SceneObject> gold = makeRect("IconGold", parts.body, {52.0f, 52.0f});
-    gold->getComponent<engine::RectTransform>()->setAnchoredPosition({-150.0f, -80.0f});
-    addImage(gold, "ui_icon_gold")->setRaycastTarget(false);
-    engine::Ref<engine::Text> price = makeLabel("TextPrice", parts.body, {0.0f, -80.0f}, {240.0f, 52.0f}, 36);
-    engine::Ref<engine::Text> bonus = makeLabel("TextBonusPrice", parts.body, {190.0f, -80.0f}, {180.0f, 52.0f}, 30);
-    bonus->setColor(engine::Color(1.0f, 0.88f, 0.68f, 1.0f));
+    engine::Ref<engine::Text> name = placeText("TextName", parts.body, {0.0f, 20.0f}, {640.0f, 60.0f}, 40);
+    placeIcon("IconGold", parts.body, {-150.0f, -80.0f}, {52.0f, 52.0f}, "ui_icon_gold");
+    engine::Ref<engine::Text> price = placeText("TextPrice", parts.body, {0.0f, -80.0f}, {240.0f, 52.0f}, 36);
+    engine::Ref<engine::Text> bonus =
+        placeText("TextBonusPrice", parts.body, {190.0f, -80.0f}, {180.0f, 52.0f}, 30);
+    bonus->setColor(kBonusPriceColor);
     engine::Ref<engine::Button> yes =
-        makeButton("BtnYes", parts.body, {-150.0f, -280.0f}, {240.0f, 88.0f}, "ui_button_yellow", kTextYes);
+        placeButton("BtnYes", parts.body, {-150.0f, -280.0f}, {240.0f, 88.0f}, "ui_button_yellow", kTextYes);
     engine::Ref<engine::Button> no =
-        makeButton("BtnNo", parts.body, {150.0f, -280.0f}, {240.0f, 88.0f}, "ui_button_gray", kTextNo);
+        placeButton("BtnNo", parts.body, {150.0f, -280.0f}, {240.0f, 88.0f}, "ui_button_gray", kTextNo);
     UISellWindow& window = finishWindow<UISellWindow>(parts);
     window.m_fishLayoutGroupItem = card;
     window.m_textName = name;
@@ -156,18 +144,17 @@ engine::Ref<engine::SceneObject> makeSellWindow() {
 }
 
 engine::Ref<engine::SceneObject> makeFishInfoWindow() {
-    WindowParts parts = makeWindow("UIFishInfoWindow", {760.0f, 820.0f}, "ui_window_bg", 0.6f);
+    WindowParts parts = makeWindow("UIFishInfoWindow", {760.0f, 820.0f});
     engine::Ref<UIFishLayoutGroupItem> card = placeFishCard(parts.body, {0.0f, 220.0f});
-    engine::Ref<engine::Text> name = makeLabel("TextName", parts.body, {0.0f, 60.0f}, {640.0f, 60.0f}, 40);
-    engine::Ref<engine::SceneObject> gold = makeRect("IconGold", parts.body, {52.0f, 52.0f});
-    gold->getComponent<engine::RectTransform>()->setAnchoredPosition({-110.0f, -20.0f});
-    addImage(gold, "ui_icon_gold")->setRaycastTarget(false);
-    engine::Ref<engine::Text> price = makeLabel("TextPrice", parts.body, {20.0f, -20.0f}, {220.0f, 52.0f}, 36);
-    engine::Ref<engine::Text> desc = makeLabel("TextDesc", parts.body, {0.0f, -200.0f}, {640.0f, 200.0f}, 30);
-    engine::Ref<engine::Button> send =
-        makeButton("BtnSendAquarium", parts.body, {0.0f, -300.0f}, {300.0f, 96.0f}, "ui_button_blue", kTextSend);
+    engine::Ref<engine::Text> name = placeText("TextName", parts.body, {0.0f, 60.0f}, {640.0f, 60.0f}, 40);
+    placeIcon("IconGold", parts.body, {-110.0f, -20.0f}, {52.0f, 52.0f}, "ui_icon_gold");
+    engine::Ref<engine::Text> price =
+        placeText("TextPrice", parts.body, {20.0f, -20.0f}, {220.0f, 52.0f}, 36);
+    engine::Ref<engine::Text> desc = placeText("TextDesc", parts.body, {0.0f, -200.0f}, {640.0f, 200.0f}, 30);
+    engine::Ref<engine::Button> send = placeButton("BtnSendAquarium", parts.body, {0.0f, -300.0f},
+                                                   {300.0f, 96.0f}, "ui_button_blue", kTextSend);
     engine::Ref<engine::Button> close =
-        makeButton("BtnClose", parts.body, {340.0f, 370.0f}, {72.0f, 72.0f}, "ui_button_close", 0);
+        placeButton("BtnClose", parts.body, {340.0f, 370.0f}, {72.0f, 72.0f}, "ui_button_close");
     UIFishInfoWindow& window = finishWindow<UIFishInfoWindow>(parts);
     window.m_fishLayoutGroupItem = card;
     window.m_textName = name;

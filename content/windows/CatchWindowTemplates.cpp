@@ -8,7 +8,6 @@
 #include "content/shell/WindowBuild.h"
 #include "content/windows/FishCardBuild.h"
 #include "engine/ui/Image.h"
-#include "game/data/text/UIStringTableApplyer.h"
 #include "game/shell/names/eWindow.h"
 #include "game/windows/catch/UIBaitTipLayoutGroup.h"
 #include "game/windows/catch/UIBaitTipWindow.h"
@@ -27,31 +26,23 @@ constexpr int32_t kTextBaitEaten = 2520;
 constexpr int32_t kTextRecoverBait = 2521;
 constexpr int32_t kStarCount = 4;
 
-engine::Ref<engine::Text> makeStringLabel(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                          engine::Vector2 position, engine::Vector2 size, int32_t fontSize,
-                                          int32_t stringId) {
-    engine::Ref<engine::Text> text = makeLabel(name, parent, position, size, fontSize);
-    text->sceneObject().addComponent<UIStringTableApplyer>()->setStringId(stringId);
-    return text;
-}
-
 engine::Ref<engine::SceneObject> makeSuccessWindow() {
-    WindowParts parts = makeWindow("UISuccessWindow", {860.0f, 940.0f}, "ui_window_bg", 0.6f);
-    makeStringLabel("Title", parts.body, {0.0f, 400.0f}, {600.0f, 72.0f}, 48, kTextSuccess);
+    WindowParts parts = makeWindow("UISuccessWindow", {860.0f, 940.0f});
+    placeText("Title", parts.body, {0.0f, 400.0f}, {600.0f, 72.0f}, 48, kTextSuccess);
     engine::Ref<UIFishLayoutGroupItem> card = placeFishCard(parts.body, {0.0f, 200.0f});
-    engine::Ref<engine::Text> name = makeLabel("TextName", parts.body, {0.0f, 40.0f}, {700.0f, 64.0f}, 42);
-    engine::Ref<engine::SceneObject> gold = makeRect("IconGold", parts.body, {56.0f, 56.0f});
-    gold->getComponent<engine::RectTransform>()->setAnchoredPosition({-170.0f, -60.0f});
-    addImage(gold, "ui_icon_gold")->setRaycastTarget(false);
-    engine::Ref<engine::Text> price = makeLabel("TextPrice", parts.body, {-20.0f, -60.0f}, {240.0f, 56.0f}, 38);
-    engine::Ref<engine::Text> bonus = makeLabel("TextBonusPrice", parts.body, {190.0f, -60.0f}, {180.0f, 56.0f}, 32);
-    bonus->setColor(engine::Color(1.0f, 0.88f, 0.68f, 1.0f));
-    engine::Ref<engine::Button> tips =
-        makeButton("BtnBaitTip", parts.body, {0.0f, -190.0f}, {260.0f, 72.0f}, "ui_button_gray", kTextBaitTips);
-    engine::Ref<engine::Button> keep =
-        makeButton("BtnCarry", parts.body, {-200.0f, -350.0f}, {320.0f, 104.0f}, "ui_button_yellow", kTextKeep);
-    engine::Ref<engine::Button> useBait =
-        makeButton("BtnUseBait", parts.body, {200.0f, -350.0f}, {320.0f, 104.0f}, "ui_button_blue", kTextUseBait);
+    engine::Ref<engine::Text> name = placeText("TextName", parts.body, {0.0f, 40.0f}, {700.0f, 64.0f}, 42);
+    placeIcon("IconGold", parts.body, {-170.0f, -60.0f}, {56.0f, 56.0f}, "ui_icon_gold");
+    engine::Ref<engine::Text> price =
+        placeText("TextPrice", parts.body, {-20.0f, -60.0f}, {240.0f, 56.0f}, 38);
+    engine::Ref<engine::Text> bonus =
+        placeText("TextBonusPrice", parts.body, {190.0f, -60.0f}, {180.0f, 56.0f}, 32);
+    bonus->setColor(kBonusPriceColor);
+    engine::Ref<engine::Button> tips = placeButton("BtnBaitTip", parts.body, {0.0f, -190.0f}, {260.0f, 72.0f},
+                                                   "ui_button_gray", kTextBaitTips);
+    engine::Ref<engine::Button> keep = placeButton("BtnCarry", parts.body, {-200.0f, -350.0f},
+                                                   {320.0f, 104.0f}, "ui_button_yellow", kTextKeep);
+    engine::Ref<engine::Button> useBait = placeButton("BtnUseBait", parts.body, {200.0f, -350.0f},
+                                                      {320.0f, 104.0f}, "ui_button_blue", kTextUseBait);
     // The targets of the keep and use-as-bait tutorial steps.
     keep->sceneObject().setTag("TutorialCarry");
     useBait->sceneObject().setTag("TutorialUseBait");
@@ -70,20 +61,18 @@ engine::Ref<engine::SceneObject> makeSuccessWindow() {
 }
 
 engine::Ref<engine::SceneObject> makeFailedWindow() {
-    WindowParts parts = makeWindow("UIFailedWindow", {760.0f, 640.0f}, "ui_window_bg", 0.6f);
-    makeStringLabel("TextDesc", parts.body, {0.0f, 180.0f}, {640.0f, 120.0f}, 40, kTextBaitEaten);
+    WindowParts parts = makeWindow("UIFailedWindow", {760.0f, 640.0f});
+    placeText("TextDesc", parts.body, {0.0f, 180.0f}, {640.0f, 120.0f}, 40, kTextBaitEaten);
     std::vector<engine::Ref<engine::Image>> stars;
     for (int32_t i = 0; i < kStarCount; ++i) {
-        engine::Ref<engine::SceneObject> star = makeRect("Star" + std::to_string(i), parts.body, {64.0f, 64.0f});
-        star->getComponent<engine::RectTransform>()->setAnchoredPosition({-114.0f + 76.0f * static_cast<float>(i), 20.0f});
-        engine::Ref<engine::Image> image = addImage(star, "ui_star", engine::Color(1.0f, 0.85f, 0.2f, 1.0f));
-        image->setRaycastTarget(false);
-        stars.push_back(image);
+        stars.push_back(placeIcon("Star" + std::to_string(i), parts.body,
+                                  {-114.0f + 76.0f * static_cast<float>(i), 20.0f}, {64.0f, 64.0f}, "ui_star",
+                                  kStarColor));
     }
-    engine::Ref<engine::Button> recover =
-        makeButton("BtnAdsRecovery", parts.body, {0.0f, -170.0f}, {360.0f, 104.0f}, "ui_button_blue", kTextRecoverBait);
+    engine::Ref<engine::Button> recover = placeButton("BtnAdsRecovery", parts.body, {0.0f, -170.0f},
+                                                      {360.0f, 104.0f}, "ui_button_blue", kTextRecoverBait);
     engine::Ref<engine::Button> close =
-        makeButton("BtnClose", parts.body, {340.0f, 280.0f}, {72.0f, 72.0f}, "ui_button_close", 0);
+        placeButton("BtnClose", parts.body, {340.0f, 280.0f}, {72.0f, 72.0f}, "ui_button_close");
     UIFailedWindow& window = finishWindow<UIFailedWindow>(parts);
     window.m_imgStars = stars;
     engine::Ref<UIFailedWindow> self(&window);
@@ -93,12 +82,12 @@ engine::Ref<engine::SceneObject> makeFailedWindow() {
 }
 
 engine::Ref<engine::SceneObject> makeBaitTipWindow() {
-    WindowParts parts = makeWindow("UIBaitTipWindow", {860.0f, 860.0f}, "ui_window_bg", 0.6f);
-    engine::Ref<engine::Text> desc = makeLabel("TextDesc", parts.body, {0.0f, 350.0f}, {740.0f, 96.0f}, 34);
+    WindowParts parts = makeWindow("UIBaitTipWindow", {860.0f, 860.0f});
+    engine::Ref<engine::Text> desc = placeText("TextDesc", parts.body, {0.0f, 350.0f}, {740.0f, 96.0f}, 34);
     engine::Ref<UIBaitTipLayoutGroup> list =
         makeFishList<UIBaitTipLayoutGroup>("BaitTipList", parts.body, {0.0f, -40.0f}, {800.0f, 640.0f}, 4);
     engine::Ref<engine::Button> close =
-        makeButton("BtnClose", parts.body, {390.0f, 390.0f}, {72.0f, 72.0f}, "ui_button_close", 0);
+        placeButton("BtnClose", parts.body, {390.0f, 390.0f}, {72.0f, 72.0f}, "ui_button_close");
     UIBaitTipWindow& window = finishWindow<UIBaitTipWindow>(parts);
     window.m_desc = desc;
     window.m_uiBaitTipLayoutGroup = list;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/math/Color.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/windows/carry/UIFishLayoutGroupItem.h"
@@ -16,8 +17,11 @@ namespace tidewake::content {
 inline constexpr const char* kFishCardPath = "UI/Item/UIFishLayoutGroupItem/UIFishLayoutGroupItem";
 inline constexpr float kFishCardWidth = 180.0f;
 inline constexpr float kFishCardHeight = 200.0f;
+// The grade stars' tint, and the crew bonus beside a fish's price.
+inline constexpr engine::Color kStarColor{1.0f, 0.85f, 0.2f, 1.0f};
+inline constexpr engine::Color kBonusPriceColor{1.0f, 0.88f, 0.68f, 1.0f};
 
-// Registers the card's template.
+// Registers the card's templates (the window card and the HUD's small one).
 void registerFishCardTemplate();
 // A card under parent at position.
 engine::Ref<UIFishLayoutGroupItem> placeFishCard(engine::Ref<engine::SceneObject> parent, engine::Vector2 position);

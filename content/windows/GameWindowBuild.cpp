@@ -1,12 +1,8 @@
 #include "content/windows/GameWindowBuild.h"
 
-#include "engine/resources/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/data/text/UIStringTableApplyer.h"
-#include "game/shell/window/UIWindowBlock.h"
 
 namespace tidewake::content {
 
@@ -16,51 +12,10 @@ constexpr float TabBarTop = 40.0f;   // below the body's top edge
 constexpr float PageTop = 160.0f;    // tab bar and description above the page
 }  // namespace
 
-GameWindowFrame makeGameWindowFrame(const std::string& name, engine::Vector2 bodySize) {
-    GameWindowFrame frame;
-    frame.root = makeStretched(name, {});
-    frame.root->addComponent<engine::CanvasGroup>();
-    frame.block = makeStretched("WindowBlock", frame.root);
-    addImage(frame.block, "ui_dim", engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
-    frame.block->addComponent<UIWindowBlock>();
-    frame.body = makeRect("Window", frame.root, bodySize);
-    addImage(frame.body, "ui_window_bg");
-    return frame;
-}
-
-engine::Ref<engine::SceneObject> placeRect(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                           engine::Vector2 position, engine::Vector2 size) {
-    engine::Ref<engine::SceneObject> object = makeRect(name, parent, size);
-    object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
-    return object;
-}
-
-engine::Ref<engine::Text> placeText(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                    engine::Vector2 position, engine::Vector2 size, int32_t fontSize,
-                                    int32_t labelId) {
-    engine::Ref<engine::Text> text = makeText(name, parent, size, fontSize);
-    text->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
-    text->setRaycastTarget(false);
-    if (labelId > 0) text->sceneObject().addComponent<UIStringTableApplyer>()->setStringId(labelId);
-    return text;
-}
-
-engine::Ref<engine::Button> placeButton(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                        engine::Vector2 position, engine::Vector2 size, const std::string& sprite,
-                                        int32_t labelId) {
-    engine::Ref<engine::SceneObject> object = placeRect(name, parent, position, size);
-    addImage(object, sprite);
-    engine::Ref<engine::Button> button = object->addComponent<engine::Button>();
-    if (labelId > 0) placeText("Text", object, {0.0f, 0.0f}, size, 28, labelId);
-    return button;
-}
-
-engine::Ref<engine::SceneObject> placeImage(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                            engine::Vector2 position, engine::Vector2 size, const std::string& sprite) {
-    engine::Ref<engine::SceneObject> object = placeRect(name, parent, position, size);
-    addImage(object, sprite)->setRaycastTarget(false);
-    object->setActive(false);
-    return object;
+engine::Ref<engine::Button> placeCornerClose(const WindowParts& parts) {
+    const engine::Vector2 bodySize = parts.body->getComponent<engine::RectTransform>()->sizeDelta();
+    return placeButton("BtnClose", parts.body, {bodySize.x / 2.0f - 30.0f, bodySize.y / 2.0f - 30.0f},
+                       {64.0f, 64.0f}, "ui_button_close");
 }
 
 engine::Ref<engine::SceneObject> makeTabBarObject(engine::Ref<engine::SceneObject> body, engine::Vector2 bodySize) {
@@ -75,11 +30,11 @@ engine::Ref<engine::SceneObject> makeTabObject(engine::Ref<engine::SceneObject> 
     const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2.0f) * (width + 12.0f);
     engine::Ref<engine::Button> button =
         placeButton("TabItem" + std::to_string(spec.id), bar, {x, 0.0f}, {width, TabBarHeight}, "ui_tab_off");
-    name = placeText("TabName", engine::Ref<engine::SceneObject>(&button->sceneObject()), {0.0f, 0.0f}, {width, TabBarHeight}, 26, spec.nameId);
-    engine::Ref<engine::SceneObject> mark =
-        placeImage("Marker", engine::Ref<engine::SceneObject>(&button->sceneObject()), {-width / 2.0f - 20.0f, -5.0f}, {28.0f, 28.0f}, "ui_marker_new");
+    name = placeText("TabName", objectOf(button), {0.0f, 0.0f}, {width, TabBarHeight}, 26, spec.nameId);
+    engine::Ref<engine::SceneObject> mark = placeImage(
+        "Marker", objectOf(button), {-width / 2.0f - 20.0f, -5.0f}, {28.0f, 28.0f}, "ui_marker_new");
     marker = mark->getComponent<engine::RectTransform>();
-    return engine::Ref<engine::SceneObject>(&button->sceneObject());
+    return objectOf(button);
 }
 
 engine::Ref<engine::SceneObject> makePage(engine::Ref<engine::SceneObject> body, engine::Vector2 bodySize,
@@ -106,12 +61,6 @@ engine::Ref<engine::LayoutGroup> addListLayout(engine::Ref<engine::SceneObject> 
     grid->setConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
     grid->setConstraintCount(columns);
     return engine::Ref<engine::LayoutGroup>(grid.get());
-}
-
-engine::Ref<engine::SceneObject> keepTemplate(engine::Ref<engine::SceneObject> list, const std::string& itemPath) {
-    engine::Ref<engine::SceneObject> item = engine::instantiate(std::string_view(itemPath), &list->transform());
-    if (item) item->setActive(false);
-    return item;
 }
 
 }  // namespace tidewake::content

@@ -1,13 +1,12 @@
 #pragma once
-// Builders of the tabbed game windows (shop, gear box, book) and their cards: the window frame
-// (root, catcher, body, screen block), buttons with table labels, a tab bar with its pages, and
-// item templates of a list.
+// Builders of the tabbed game windows (shop, gear box, book) on the common window frame: the
+// corner close button, a tab bar with its pages, and a list over a page.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "content/shell/ShellBuild.h"
+#include "content/shell/WindowBuild.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/math/Vector2.h"
@@ -17,45 +16,14 @@
 #include "game/shell/list/UILayoutGroup.h"
 #include "game/shell/tab/UIWindowTab.h"
 #include "game/shell/tab/UIWindowTabItem.h"
-#include "game/shell/window/UIGameWindow.h"
 
 namespace tidewake::content {
 
-struct GameWindowFrame {
-    engine::Ref<engine::SceneObject> root;
-    engine::Ref<engine::SceneObject> block;
-    engine::Ref<engine::SceneObject> body;
-};
+// The font size of the tabbed windows' button labels.
+inline constexpr int32_t kTabWindowLabelFont = 28;
 
-// Root with a canvas group, the dimmed catcher and the body.
-GameWindowFrame makeGameWindowFrame(const std::string& name, engine::Vector2 bodySize);
-
-// The screen block in front, then the window class (added last, so it wakes with its parts set).
-template <class W>
-W& finishGameWindow(GameWindowFrame& frame) {
-    engine::Ref<engine::SceneObject> screenBlock = makeStretched("ScreenBlock", frame.root);
-    addImage(screenBlock, "", engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    W& window = *frame.root->template addComponent<W>();
-    window.m_screenBlock = screenBlock;
-    window.m_windowBlock = frame.block->template getComponent<UIWindowBlock>();
-    window.m_windowTransform = frame.body->template getComponent<engine::RectTransform>();
-    return window;
-}
-
-// An object of that size at position under parent.
-engine::Ref<engine::SceneObject> placeRect(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                           engine::Vector2 position, engine::Vector2 size);
-// A text at position; labelId above 0 makes it a string-table label.
-engine::Ref<engine::Text> placeText(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                    engine::Vector2 position, engine::Vector2 size, int32_t fontSize,
-                                    int32_t labelId = 0);
-// A button with a sprite and, with labelId above 0, a string-table label.
-engine::Ref<engine::Button> placeButton(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                        engine::Vector2 position, engine::Vector2 size, const std::string& sprite,
-                                        int32_t labelId = 0);
-// A switched-off object with an image (effects, marks, panels).
-engine::Ref<engine::SceneObject> placeImage(const std::string& name, engine::Ref<engine::SceneObject> parent,
-                                            engine::Vector2 position, engine::Vector2 size, const std::string& sprite);
+// The close button in the body's top right corner.
+engine::Ref<engine::Button> placeCornerClose(const WindowParts& parts);
 
 struct TabSpec {
     int32_t id = 0;
@@ -83,9 +51,8 @@ engine::Ref<engine::SceneObject> makeTabObject(engine::Ref<engine::SceneObject> 
                                                engine::Ref<engine::RectTransform>& marker);
 engine::Ref<engine::SceneObject> makePage(engine::Ref<engine::SceneObject> body, engine::Vector2 bodySize,
                                           int32_t index);
-engine::Ref<engine::LayoutGroup> addListLayout(engine::Ref<engine::SceneObject> list, engine::Vector2 cellSize,
-                                               int32_t columns);
-engine::Ref<engine::SceneObject> keepTemplate(engine::Ref<engine::SceneObject> list, const std::string& itemPath);
+engine::Ref<engine::LayoutGroup> addListLayout(engine::Ref<engine::SceneObject> list,
+                                               engine::Vector2 cellSize, int32_t columns);
 
 template <class T>
 engine::Ref<UIWindowTab> makeTabBar(engine::Ref<engine::SceneObject> body, engine::Vector2 bodySize,
@@ -125,7 +92,7 @@ engine::Ref<L> makeList(engine::Ref<engine::SceneObject> page, engine::Vector2 c
     engine::Ref<engine::LayoutGroup> layout = addListLayout(object, cellSize, columns);
     L& list = *object->template addComponent<L>();
     list.m_layoutGroup = layout;
-    for (const std::string& path : itemPaths) list.m_itemTemplates.push_back(keepTemplate(object, path));
+    for (const std::string& path : itemPaths) list.m_itemTemplates.push_back(keepItemTemplate(object, path));
     return engine::Ref<L>(&list);
 }
 

@@ -25,28 +25,9 @@ const engine::Color kLockedIcon(0.25f, 0.25f, 0.3f, 1.0f);
 const engine::Color kEquippedBg(1.0f, 0.86f, 0.45f, 1.0f);
 const engine::Color kUnequippedBg(0.55f, 0.75f, 0.95f, 1.0f);
 
-Ref<SceneObject> placed(const std::string& name, Ref<SceneObject> parent, Vector2 size, Vector2 position) {
-    Ref<SceneObject> object = makeRect(name, parent, size);
-    object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
-    return object;
-}
-
-Ref<engine::Text> placedText(const std::string& name, Ref<SceneObject> parent, Vector2 size, Vector2 position,
-                             int32_t fontSize) {
-    Ref<engine::Text> text = makeText(name, parent, size, fontSize);
-    text->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
-    text->setRaycastTarget(false);
-    return text;
-}
-
 std::shared_ptr<engine::Sprite> iconSprite(const std::string& name) {
     auto atlas = engine::Resources::load<engine::SpriteAtlas>("Atlas/IconAtlas");
     return atlas ? atlas->getSprite(name) : nullptr;
-}
-
-template <class C>
-Ref<SceneObject> objectOf(const Ref<C>& component) {
-    return Ref<SceneObject>(&component->sceneObject());
 }
 
 // What every card has: background, equipped panel, lock mark, buy button with its price, and
@@ -70,21 +51,46 @@ CardParts makeCard(const std::string& name, Vector2 size) {
     addImage(card.defaultBg, "ui_slot_bg");
     card.equippedPanel = makeStretched("EquippedPanel", card.root);
     addImage(card.equippedPanel, "ui_window_frame", kEquippedBg);
-    Ref<SceneObject> check = placed("Check", card.equippedPanel, {56.0f, 56.0f}, {size.x * 0.5f - 50.0f, -size.y * 0.5f + 40.0f});
-    addImage(check, "ui_check")->setRaycastTarget(false);
-    card.icon = addImage(placed("Icon", card.root, {120.0f, 120.0f}, {-size.x * 0.5f + 80.0f, 10.0f}), "");
-    card.icon->setRaycastTarget(false);
-    card.lock = placed("Lock", card.root, {48.0f, 48.0f}, {-size.x * 0.5f + 80.0f, 10.0f});
-    addImage(card.lock, "ui_dim", engine::Color(0.0f, 0.0f, 0.0f, 0.5f))->setRaycastTarget(false);
-    card.name = placedText("TextName", card.root, {size.x - 200.0f, 40.0f}, {60.0f, size.y * 0.5f - 30.0f}, 28);
-    card.buy = makeButton("BtnBuy", card.root, {size.x * 0.5f - 100.0f, -size.y * 0.5f + 40.0f}, {170.0f, 60.0f},
-                          "ui_button_yellow", 0);
-    addImage(placed("IconGold", objectOf(card.buy), {32.0f, 32.0f}, {-55.0f, 0.0f}), "ui_icon_gold")
-        ->setRaycastTarget(false);
-    card.price = placedText("TextPrice", objectOf(card.buy), {110.0f, 40.0f}, {20.0f, 0.0f}, 26);
-    card.equip = makeButton("BtnEquip", card.root, {size.x * 0.5f - 100.0f, -size.y * 0.5f + 40.0f},
-                            {170.0f, 60.0f}, "ui_button_blue", 2078);
+    placeIcon("Check", card.equippedPanel, {size.x * 0.5f - 50.0f, -size.y * 0.5f + 40.0f}, {56.0f, 56.0f},
+              "ui_check");
+    card.icon = placeIcon("Icon", card.root, {-size.x * 0.5f + 80.0f, 10.0f}, {120.0f, 120.0f}, "");
+    card.lock = objectOf(placeIcon("Lock", card.root, {-size.x * 0.5f + 80.0f, 10.0f}, {48.0f, 48.0f},
+                                   "ui_dim", engine::Color(0.0f, 0.0f, 0.0f, 0.5f)));
+    card.name =
+        placeText("TextName", card.root, {60.0f, size.y * 0.5f - 30.0f}, {size.x - 200.0f, 40.0f}, 28);
+    card.buy = placeButton("BtnBuy", card.root, {size.x * 0.5f - 100.0f, -size.y * 0.5f + 40.0f},
+                           {170.0f, 60.0f}, "ui_button_yellow");
+    placeIcon("IconGold", objectOf(card.buy), {-55.0f, 0.0f}, {32.0f, 32.0f}, "ui_icon_gold");
+    card.price = placeText("TextPrice", objectOf(card.buy), {20.0f, 0.0f}, {110.0f, 40.0f}, 26);
+    card.equip = placeButton("BtnEquip", card.root, {size.x * 0.5f - 100.0f, -size.y * 0.5f + 40.0f},
+                             {170.0f, 60.0f}, "ui_button_blue", 2078);
     return card;
+}
+
+// The parts every gear card class names alike, and its buy and equip buttons bound.
+template <class T>
+void bindCard(T& item, const CardParts& card) {
+    item.m_textName = card.name;
+    item.m_textPrice = card.price;
+    item.m_btnEquip = card.equip;
+    item.m_btnBuy = card.buy;
+    Ref<T> self(&item);
+    card.buy->onClick().addAuthoredListener([self] {
+        if (self) self->onBuy();
+    });
+    card.equip->onClick().addAuthoredListener([self] {
+        if (self) self->onEquip();
+    });
+}
+
+// A boat or crew card: the shared parts, its panels and lock mark, and the icon's tint while locked.
+template <class T>
+void bindOwnedCard(T& item, const CardParts& card) {
+    bindCard(item, card);
+    item.m_equippedPanel = card.equippedPanel;
+    item.m_defaultBg = card.defaultBg;
+    item.m_objLockImage = card.lock;
+    item.m_colorIconLock = kLockedIcon;
 }
 
 // A label, a value and a gauge in one row of the boat card.
@@ -96,21 +102,20 @@ struct ValueRow {
 
 ValueRow makeValueRow(const std::string& name, Ref<SceneObject> parent, float y) {
     ValueRow row;
-    row.label = placedText("Text" + name, parent, {110.0f, 30.0f}, {-150.0f, y}, 22);
-    Ref<SceneObject> bg = placed("Gauge" + name + "Bg", parent, {160.0f, 18.0f}, {-10.0f, y});
-    addImage(bg, "ui_gauge_bg")->setRaycastTarget(false);
-    row.gauge = addImage(placed("Gauge" + name, bg, {160.0f, 18.0f}, {0.0f, 0.0f}), "ui_gauge_fill");
+    row.label = placeText("Text" + name, parent, {-150.0f, y}, {110.0f, 30.0f}, 22);
+    Ref<SceneObject> bg =
+        objectOf(placeIcon("Gauge" + name + "Bg", parent, {-10.0f, y}, {160.0f, 18.0f}, "ui_gauge_bg"));
+    row.gauge = placeIcon("Gauge" + name, bg, {0.0f, 0.0f}, {160.0f, 18.0f}, "ui_gauge_fill");
     row.gauge->setType(engine::Image::Type::Filled);
-    row.gauge->setRaycastTarget(false);
-    row.value = placedText("Text" + name + "Count", parent, {70.0f, 30.0f}, {120.0f, y}, 22);
+    row.value = placeText("Text" + name + "Count", parent, {120.0f, y}, {70.0f, 30.0f}, 22);
     return row;
 }
 
 Ref<SceneObject> makeBoatCard() {
     CardParts card = makeCard("UIBoatLayoutGroupItem", {620.0f, 220.0f});
-    Ref<SceneObject> values = placed("ValueBg", card.root, {360.0f, 110.0f}, {70.0f, 0.0f});
-    Ref<engine::Image> valueBg = addImage(values, "ui_slot_bg", kUnequippedBg);
-    valueBg->setRaycastTarget(false);
+    Ref<engine::Image> valueBg =
+        placeIcon("ValueBg", card.root, {70.0f, 0.0f}, {360.0f, 110.0f}, "ui_slot_bg", kUnequippedBg);
+    Ref<SceneObject> values = objectOf(valueBg);
     ValueRow carry = makeValueRow("Carry", values, 34.0f);
     ValueRow speed = makeValueRow("Speed", values, 0.0f);
     ValueRow move = makeValueRow("Move", values, -34.0f);
@@ -119,15 +124,8 @@ Ref<SceneObject> makeBoatCard() {
     item.Sprite02 = iconSprite("icon_boat_02");
     item.Sprite03 = iconSprite("icon_boat_03");
     item.Sprite04 = iconSprite("icon_boat_04");
-    item.m_textName = card.name;
-    item.m_textPrice = card.price;
-    item.m_btnEquip = card.equip;
-    item.m_btnBuy = card.buy;
-    item.m_equippedPanel = card.equippedPanel;
+    bindOwnedCard(item, card);
     item.m_imgBoatIcon = card.icon;
-    item.m_defaultBg = card.defaultBg;
-    item.m_objLockImage = card.lock;
-    item.m_colorIconLock = kLockedIcon;
     item.m_textCarry = carry.label;
     item.m_textSpeed = speed.label;
     item.m_textMove = move.label;
@@ -140,35 +138,22 @@ Ref<SceneObject> makeBoatCard() {
     item.m_imgValueBg = valueBg;
     item.m_colorEquippedValueBg = kEquippedBg;
     item.m_colorUnequippedValueBg = kUnequippedBg;
-    Ref<UIBoatLayoutGroupItem> self(&item);
-    card.buy->onClick().addAuthoredListener([self] { if (self) self->onBuy(); });
-    card.equip->onClick().addAuthoredListener([self] { if (self) self->onEquip(); });
     return card.root;
 }
 
 Ref<SceneObject> makeCrewCard() {
     CardParts card = makeCard("UICrewLayoutGroupItem", {620.0f, 180.0f});
-    Ref<SceneObject> rate = placed("RateBg", card.root, {300.0f, 50.0f}, {60.0f, -10.0f});
-    Ref<engine::Image> rateBg = addImage(rate, "ui_slot_bg", kUnequippedBg);
-    rateBg->setRaycastTarget(false);
-    Ref<engine::Text> rateText = placedText("TextRate", rate, {290.0f, 44.0f}, {0.0f, 0.0f}, 24);
+    Ref<engine::Image> rateBg =
+        placeIcon("RateBg", card.root, {60.0f, -10.0f}, {300.0f, 50.0f}, "ui_slot_bg", kUnequippedBg);
+    Ref<SceneObject> rate = objectOf(rateBg);
+    Ref<engine::Text> rateText = placeText("TextRate", rate, {0.0f, 0.0f}, {290.0f, 44.0f}, 24);
     UICrewLayoutGroupItem& item = *card.root->addComponent<UICrewLayoutGroupItem>();
-    item.m_btnEquip = card.equip;
-    item.m_btnBuy = card.buy;
+    bindOwnedCard(item, card);
     item.m_imgCrewIcon = card.icon;
-    item.m_textName = card.name;
     item.m_textRate = rateText;
-    item.m_textPrice = card.price;
-    item.m_equippedPanel = card.equippedPanel;
-    item.m_defaultBg = card.defaultBg;
-    item.m_objLockImage = card.lock;
-    item.m_colorIconLock = kLockedIcon;
     item.m_imgRateBg = rateBg;
     item.m_colorEquippedRateBg = kEquippedBg;
     item.m_colorUnequippedRateBg = kUnequippedBg;
-    Ref<UICrewLayoutGroupItem> self(&item);
-    card.buy->onClick().addAuthoredListener([self] { if (self) self->onBuy(); });
-    card.equip->onClick().addAuthoredListener([self] { if (self) self->onEquip(); });
     return card.root;
 }
 
@@ -178,65 +163,47 @@ Ref<SceneObject> makeOptionItemCard() {
     card.lock->setActive(false);
     card.name->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, 125.0f});
     card.name->getComponent<engine::RectTransform>()->setSizeDelta({190.0f, 36.0f});
-    Ref<engine::Text> count = placedText("TextCount", card.root, {60.0f, 30.0f}, {60.0f, 10.0f}, 24);
-    Ref<engine::Text> desc = placedText("TextDesc", card.root, {190.0f, 50.0f}, {0.0f, -45.0f}, 18);
+    Ref<engine::Text> count = placeText("TextCount", card.root, {60.0f, 10.0f}, {60.0f, 30.0f}, 24);
+    Ref<engine::Text> desc = placeText("TextDesc", card.root, {0.0f, -45.0f}, {190.0f, 50.0f}, 18);
     for (Ref<engine::Button> button : {card.buy, card.equip})
         button->getComponent<engine::RectTransform>()->setAnchoredPosition({0.0f, -110.0f});
     UIOptionItemLayoutGroupItem& item = *card.root->addComponent<UIOptionItemLayoutGroupItem>();
+    bindCard(item, card);
     item.m_imgItemIcon = card.icon;
     item.m_textCount = count;
-    item.m_textName = card.name;
     item.m_textDesc = desc;
-    item.m_btnEquip = card.equip;
-    item.m_btnBuy = card.buy;
-    item.m_textPrice = card.price;
     item.m_imgDefaultPanel = card.defaultBg->getComponent<engine::Image>();
     item.m_objEquippedPanel = card.equippedPanel;
-    Ref<UIOptionItemLayoutGroupItem> self(&item);
-    card.buy->onClick().addAuthoredListener([self] { if (self) self->onBuy(); });
-    card.equip->onClick().addAuthoredListener([self] { if (self) self->onEquip(); });
     return card.root;
 }
 
-// A list with its layout group on a child "Content" and the card template kept switched off.
+// A list of one card kind, the cards one below the other.
 template <class L>
-Ref<L> makeList(const std::string& name, Ref<SceneObject> parent, Vector2 size, Vector2 position,
-                const char* cardPath) {
-    Ref<SceneObject> object = placed(name, parent, size, position);
-    Ref<L> list = object->addComponent<L>();
-    Ref<SceneObject> content = makeStretched("Content", object);
-    Ref<engine::VerticalLayoutGroup> layout = content->addComponent<engine::VerticalLayoutGroup>();
-    layout->setSpacing(12.0f);
-    list->m_layoutGroup = layout;
-    if (cardPath) {
-        if (Ref<SceneObject> card = engine::instantiate(std::string_view(cardPath), &object->transform())) {
-            card->setActive(false);
-            list->m_itemTemplates.push_back(card);
-        }
-    }
-    return list;
+Ref<L> makeCardList(const std::string& name, Ref<SceneObject> parent, Vector2 size, Vector2 position,
+                    const char* cardPath) {
+    return makeContentList<L, engine::VerticalLayoutGroup>(name, parent, size, position, 12.0f, {cardPath});
 }
 
 }  // namespace
 
 Ref<UIBoatLayoutGroup> makeBoatList(Ref<SceneObject> parent, Vector2 size) {
-    return makeList<UIBoatLayoutGroup>("UIBoatLayoutGroup", parent, size, {0.0f, 0.0f}, kBoatCardPath);
+    return makeCardList<UIBoatLayoutGroup>("UIBoatLayoutGroup", parent, size, {0.0f, 0.0f}, kBoatCardPath);
 }
 
 Ref<UICrewLayoutGroup> makeCrewList(Ref<SceneObject> parent, Vector2 size) {
-    return makeList<UICrewLayoutGroup>("UICrewLayoutGroup", parent, size, {0.0f, 0.0f}, kCrewCardPath);
+    return makeCardList<UICrewLayoutGroup>("UICrewLayoutGroup", parent, size, {0.0f, 0.0f}, kCrewCardPath);
 }
 
 Ref<UIOptionItemLayoutGroup> makeOptionItemList(Ref<SceneObject> parent, Vector2 size) {
     // The outer list holds no cards: its own content stays empty; the columns sit beside it.
-    Ref<SceneObject> object = placed("UIOptionItemLayoutGroup", parent, size, {0.0f, 0.0f});
+    Ref<SceneObject> object = placeRect("UIOptionItemLayoutGroup", parent, {0.0f, 0.0f}, size);
     const Vector2 column{size.x / 3.0f - 10.0f, size.y};
-    Ref<UILayoutGroup> guard =
-        makeList<UILayoutGroup>("UIBaitGuardLayoutGroup", object, column, {-size.x / 3.0f, 0.0f}, kOptionItemCardPath);
-    Ref<UILayoutGroup> hide =
-        makeList<UILayoutGroup>("UIHideBaitLayoutGroup", object, column, {0.0f, 0.0f}, kOptionItemCardPath);
-    Ref<UILayoutGroup> hook =
-        makeList<UILayoutGroup>("UIHookLayoutGroup", object, column, {size.x / 3.0f, 0.0f}, kOptionItemCardPath);
+    Ref<UILayoutGroup> guard = makeCardList<UILayoutGroup>("UIBaitGuardLayoutGroup", object, column,
+                                                           {-size.x / 3.0f, 0.0f}, kOptionItemCardPath);
+    Ref<UILayoutGroup> hide = makeCardList<UILayoutGroup>("UIHideBaitLayoutGroup", object, column,
+                                                          {0.0f, 0.0f}, kOptionItemCardPath);
+    Ref<UILayoutGroup> hook = makeCardList<UILayoutGroup>("UIHookLayoutGroup", object, column,
+                                                          {size.x / 3.0f, 0.0f}, kOptionItemCardPath);
     Ref<SceneObject> content = makeStretched("Content", object);
     Ref<engine::VerticalLayoutGroup> layout = content->addComponent<engine::VerticalLayoutGroup>();
     // Off while the list is set up: it wakes with its sub-lists set, also outside a template.

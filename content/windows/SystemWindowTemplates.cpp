@@ -5,7 +5,6 @@
 #include "content/ContentParts.h"
 #include "content/shell/WindowBuild.h"
 #include "engine/ui/InputField.h"
-#include "game/data/text/UIStringTableApplyer.h"
 #include "game/shell/names/eWindow.h"
 #include "game/windows/system/UICheat.h"
 #include "game/windows/system/UIOptionWindow.h"
@@ -20,24 +19,10 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Vector2;
 
-Ref<SceneObject> placed(const std::string& name, Ref<SceneObject> parent, Vector2 size, Vector2 position) {
-    Ref<SceneObject> object = makeRect(name, parent, size);
-    object->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
-    return object;
-}
-
-Ref<engine::Text> placedText(const std::string& name, Ref<SceneObject> parent, Vector2 size, Vector2 position,
-                             int32_t fontSize) {
-    Ref<engine::Text> text = makeText(name, parent, size, fontSize);
-    text->getComponent<engine::RectTransform>()->setAnchoredPosition(position);
-    text->setRaycastTarget(false);
-    return text;
-}
-
 template <class W, class F>
 Ref<engine::Button> boundButton(W& window, const std::string& name, Ref<SceneObject> parent, Vector2 position,
                                 Vector2 size, const std::string& sprite, int32_t labelId, F action) {
-    Ref<engine::Button> button = makeButton(name, parent, position, size, sprite, labelId);
+    Ref<engine::Button> button = placeButton(name, parent, position, size, sprite, labelId);
     Ref<W> self(&window);
     button->onClick().addAuthoredListener([self, action] { if (self) action(*self); });
     return button;
@@ -46,7 +31,7 @@ Ref<engine::Button> boundButton(W& window, const std::string& name, Ref<SceneObj
 // The "Paused" text with resume and the count-down below it; no dimmed catcher taps.
 Ref<SceneObject> makePauseWindow() {
     WindowParts parts = makeWindow("UIPauseWindow", {520.0f, 420.0f}, "ui_window_bg", 0.7f);
-    Ref<engine::Text> text = placedText("TextCount", parts.body, {400.0f, 160.0f}, {0.0f, 60.0f}, 96);
+    Ref<engine::Text> text = placeText("TextCount", parts.body, {0.0f, 60.0f}, {400.0f, 160.0f}, 96);
     UIPauseWindow& window = finishWindow<UIPauseWindow>(parts);
     window.m_text = text;
     window.m_defaultCount = 3;
@@ -61,7 +46,7 @@ Ref<SceneObject> makePauseWindow() {
 void makeSwitch(UIOptionWindow& window, const std::string& name, Ref<SceneObject> panel, float y,
                 Ref<engine::Image>& onImage, Ref<engine::Image>& offImage, void (UIOptionWindow::*on)(),
                 void (UIOptionWindow::*off)()) {
-    placedText("Text" + name, panel, {160.0f, 50.0f}, {-170.0f, y}, 28)->setText(name);
+    placeText("Text" + name, panel, {-170.0f, y}, {160.0f, 50.0f}, 28)->setText(name);
     Ref<engine::Button> onButton = boundButton(window, "Btn" + name + "On", panel, {20.0f, y}, {140.0f, 60.0f},
                                                "ui_button_blue", 0, [on](UIOptionWindow& w) { (w.*on)(); });
     Ref<engine::Button> offButton = boundButton(window, "Btn" + name + "Off", panel, {170.0f, y}, {140.0f, 60.0f},
@@ -71,11 +56,12 @@ void makeSwitch(UIOptionWindow& window, const std::string& name, Ref<SceneObject
 }
 
 Ref<SceneObject> makeOptionWindow() {
-    WindowParts parts = makeWindow("UIOptionWindow", {620.0f, 760.0f}, "ui_window_bg", 0.6f);
-    Ref<SceneObject> sound = placed("SoundPanel", parts.body, {560.0f, 160.0f}, {0.0f, 250.0f});
-    Ref<SceneObject> google = placed("GooglePanel", parts.body, {560.0f, 260.0f}, {0.0f, 10.0f});
-    Ref<engine::Text> version = placedText("TextVersion", parts.body, {300.0f, 36.0f}, {0.0f, -340.0f}, 22);
-    Ref<engine::Text> facebook = placedText("TextFacebook", parts.body, {240.0f, 40.0f}, {140.0f, -250.0f}, 24);
+    WindowParts parts = makeWindow("UIOptionWindow", {620.0f, 760.0f});
+    Ref<SceneObject> sound = placeRect("SoundPanel", parts.body, {0.0f, 250.0f}, {560.0f, 160.0f});
+    Ref<SceneObject> google = placeRect("GooglePanel", parts.body, {0.0f, 10.0f}, {560.0f, 260.0f});
+    Ref<engine::Text> version = placeText("TextVersion", parts.body, {0.0f, -340.0f}, {300.0f, 36.0f}, 22);
+    Ref<engine::Text> facebook =
+        placeText("TextFacebook", parts.body, {140.0f, -250.0f}, {240.0f, 40.0f}, 24);
     UIOptionWindow& window = finishWindow<UIOptionWindow>(parts);
     makeSwitch(window, "Music", sound, 40.0f, window.m_imgBgmOn, window.m_imgBgmOff, &UIOptionWindow::onBgmOn,
                &UIOptionWindow::onBgmOff);
@@ -104,11 +90,12 @@ Ref<SceneObject> makeOptionWindow() {
 }
 
 Ref<SceneObject> makeReviewWindow() {
-    WindowParts parts = makeWindow("UIReviewWindow", {600.0f, 380.0f}, "ui_window_bg", 0.6f);
-    Ref<SceneObject> row = placed("Stars", parts.body, {500.0f, 100.0f}, {0.0f, 40.0f});
+    WindowParts parts = makeWindow("UIReviewWindow", {600.0f, 380.0f});
+    Ref<SceneObject> row = placeRect("Stars", parts.body, {0.0f, 40.0f}, {500.0f, 100.0f});
     Ref<UIReviewGradeController> stars = row->addComponent<UIReviewGradeController>();
     for (int i = 0; i < 5; ++i) {
-        Ref<SceneObject> star = placed("Star" + std::to_string(i + 1), row, {90.0f, 90.0f}, {-200.0f + 100.0f * i, 0.0f});
+        Ref<SceneObject> star =
+            placeRect("Star" + std::to_string(i + 1), row, {-200.0f + 100.0f * i, 0.0f}, {90.0f, 90.0f});
         Ref<engine::Image> icon = addImage(star, "");
         Ref<UIReviewGrade> grade = star->addComponent<UIReviewGrade>();
         grade->m_imgIcon = icon;
@@ -123,9 +110,9 @@ Ref<SceneObject> makeReviewWindow() {
 }
 
 Ref<engine::InputField> makeInput(const std::string& name, Ref<SceneObject> parent, float y) {
-    Ref<SceneObject> object = placed(name, parent, {240.0f, 56.0f}, {0.0f, y});
+    Ref<SceneObject> object = placeRect(name, parent, {0.0f, y}, {240.0f, 56.0f});
     addImage(object, "ui_slot_bg");
-    Ref<engine::Text> text = placedText("Text", object, {230.0f, 50.0f}, {0.0f, 0.0f}, 24);
+    Ref<engine::Text> text = placeText("Text", object, {0.0f, 0.0f}, {230.0f, 50.0f}, 24);
     Ref<engine::InputField> field = object->addComponent<engine::InputField>();
     field->setTextComponent(text);
     return field;
@@ -133,15 +120,16 @@ Ref<engine::InputField> makeInput(const std::string& name, Ref<SceneObject> pare
 
 // A drop-up button at the lower left with the panel of four fields above it.
 Ref<SceneObject> makeCheat() {
-    Ref<SceneObject> root = placed("UICheat", {}, {260.0f, 340.0f}, {-500.0f, -300.0f});
-    Ref<SceneObject> panel = placed("CheatPanel", root, {260.0f, 280.0f}, {0.0f, 40.0f});
+    Ref<SceneObject> root = placeRect("UICheat", {}, {-500.0f, -300.0f}, {260.0f, 340.0f});
+    Ref<SceneObject> panel = placeRect("CheatPanel", root, {0.0f, 40.0f}, {260.0f, 280.0f});
     addImage(panel, "ui_window_bg", engine::Color(1.0f, 1.0f, 1.0f, 0.8f));
     Ref<engine::InputField> gold = makeInput("InputGold", panel, 100.0f);
     Ref<engine::InputField> power = makeInput("InputPower", panel, 34.0f);
     Ref<engine::InputField> length = makeInput("InputLength", panel, -32.0f);
     Ref<engine::InputField> grade = makeInput("InputBaitGrade", panel, -98.0f);
     panel->setActive(false);
-    Ref<engine::Button> drop = makeButton("BtnDropUp", root, {0.0f, -140.0f}, {120.0f, 50.0f}, "ui_button_gray", 0);
+    Ref<engine::Button> drop =
+        placeButton("BtnDropUp", root, {0.0f, -140.0f}, {120.0f, 50.0f}, "ui_button_gray");
     Ref<UICheat> cheat = root->addComponent<UICheat>();
     cheat->m_objCheatPanel = panel;
     cheat->m_goldInputField = gold;

@@ -23,12 +23,10 @@ constexpr int32_t kTextUpgrade = 2255;
 
 using Obj = engine::Ref<engine::SceneObject>;
 
-Obj objectOf(const engine::Ref<engine::Button>& button) { return Obj(&button->sceneObject()); }
-
 // Gold icon and price, the content of an upgrade button that can be paid.
 engine::Ref<engine::Text> makePriceContent(Obj parent, Obj& content) {
     content = makeStretched("UpgradeContent", parent);
-    addImage(placeRect("IconGold", content, {-50.0f, 0.0f}, {40.0f, 40.0f}), "ui_icon_gold")->setRaycastTarget(false);
+    placeIcon("IconGold", content, {-50.0f, 0.0f}, {40.0f, 40.0f}, "ui_icon_gold");
     return placeText("Price", content, {20.0f, 0.0f}, {110.0f, 50.0f}, 26);
 }
 
@@ -51,7 +49,8 @@ engine::Ref<engine::SceneObject> makeUpgradeCard() {
     maxContent->setActive(false);
     Obj adsContent = placeRect("UpgradeAdsContent", root, {190.0f, -50.0f}, {190.0f, 80.0f});
     engine::Ref<engine::Button> adsUpgrade =
-        placeButton("BtnAdsUpgrade", adsContent, {0.0f, 0.0f}, {190.0f, 80.0f}, "ui_button_blue", kTextUpgrade);
+        placeButton("BtnAdsUpgrade", adsContent, {0.0f, 0.0f}, {190.0f, 80.0f}, "ui_button_blue",
+                    kTextUpgrade, kTabWindowLabelFont);
     adsContent->setActive(false);
 
     Obj effect = placeImage("UpgradeEffect", root, {-220.0f, 10.0f}, {160.0f, 160.0f}, "ui_star");
@@ -82,53 +81,51 @@ engine::Ref<engine::SceneObject> makeUpgradeCard() {
     return root;
 }
 
-template <class W>
-engine::Ref<engine::Button> makeCloseButton(GameWindowFrame& frame, engine::Vector2 bodySize) {
-    return placeButton("BtnClose", frame.body, {bodySize.x / 2.0f - 30.0f, bodySize.y / 2.0f - 30.0f}, {64.0f, 64.0f},
-                       "ui_button_close");
-}
-
 engine::Ref<engine::SceneObject> makeBoxMenuWindow() {
     constexpr engine::Vector2 bodySize{680.0f, 980.0f};
-    GameWindowFrame frame = makeGameWindowFrame("UIBoxMenuWindow", bodySize);
+    WindowParts parts = makeWindow("UIBoxMenuWindow", bodySize);
     std::vector<Obj> pages;
     engine::Ref<UIWindowTab> tab = makeTabBar<UIBoxMenuTabItem>(
-        frame.body, bodySize, {{static_cast<int32_t>(eBoxMenuTab::Upgrade), 2204, 2214}}, pages);
+        parts.body, bodySize, {{static_cast<int32_t>(eBoxMenuTab::Upgrade), 2204, 2214}}, pages);
     engine::Ref<UIUpgradeLayoutGroup> list = makeList<UIUpgradeLayoutGroup>(pages[0], kCardSize, 1, {kCardPath});
-    engine::Ref<engine::Button> close = makeCloseButton<UIBoxMenuWindow>(frame, bodySize);
-    UIBoxMenuWindow& window = finishGameWindow<UIBoxMenuWindow>(frame);
+    engine::Ref<engine::Button> close = placeCornerClose(parts);
+    // The purse just above the window.
+    makeGoldCounter(parts.body, {-bodySize.x / 2.0f + 150.0f, bodySize.y / 2.0f + 40.0f}, 30);
+    UIBoxMenuWindow& window = finishWindow<UIBoxMenuWindow>(parts);
     window.m_tab = tab;
     window.m_uiUpgradeLayoutGroup = list;
     engine::Ref<UIBoxMenuWindow> self(&window);
     close->onClick().addAuthoredListener([self] { if (self) self->onClose(); });
-    return frame.root;
+    return parts.root;
 }
 
 engine::Ref<engine::SceneObject> makeUpgradeWindow() {
     constexpr engine::Vector2 bodySize{600.0f, 640.0f};
-    GameWindowFrame frame = makeGameWindowFrame("UIUpgradeWindow", bodySize);
-    Obj iconObject = placeRect("ItemIcon", frame.body, {0.0f, 170.0f}, {150.0f, 150.0f});
-    engine::Ref<engine::Image> icon = addImage(iconObject, "");
-    icon->setRaycastTarget(false);
-    engine::Ref<engine::Text> name = placeText("ItemName", frame.body, {0.0f, 260.0f}, {400.0f, 44.0f}, 32);
-    engine::Ref<engine::Text> level = placeText("ItemLevel", frame.body, {0.0f, 70.0f}, {200.0f, 36.0f}, 26);
-    engine::Ref<engine::Text> valueName = placeText("ItemValueName", frame.body, {-70.0f, 25.0f}, {160.0f, 36.0f}, 24);
-    engine::Ref<engine::Text> value = placeText("ItemValue", frame.body, {70.0f, 25.0f}, {140.0f, 36.0f}, 26);
-    Obj desc = placeRect("UpgradeDesc", frame.body, {0.0f, -60.0f}, {520.0f, 90.0f});
+    WindowParts parts = makeWindow("UIUpgradeWindow", bodySize);
+    engine::Ref<engine::Image> icon = placeIcon("ItemIcon", parts.body, {0.0f, 170.0f}, {150.0f, 150.0f}, "");
+    engine::Ref<engine::Text> name = placeText("ItemName", parts.body, {0.0f, 260.0f}, {400.0f, 44.0f}, 32);
+    engine::Ref<engine::Text> level = placeText("ItemLevel", parts.body, {0.0f, 70.0f}, {200.0f, 36.0f}, 26);
+    engine::Ref<engine::Text> valueName =
+        placeText("ItemValueName", parts.body, {-70.0f, 25.0f}, {160.0f, 36.0f}, 24);
+    engine::Ref<engine::Text> value = placeText("ItemValue", parts.body, {70.0f, 25.0f}, {140.0f, 36.0f}, 26);
+    Obj desc = placeRect("UpgradeDesc", parts.body, {0.0f, -60.0f}, {520.0f, 90.0f});
     placeText("Text", desc, {0.0f, 0.0f}, {520.0f, 90.0f}, 24, 2411);
-    Obj completeDesc = placeRect("UpgradeCompleteDesc", frame.body, {0.0f, -60.0f}, {520.0f, 90.0f});
+    Obj completeDesc = placeRect("UpgradeCompleteDesc", parts.body, {0.0f, -60.0f}, {520.0f, 90.0f});
     placeText("Text", completeDesc, {0.0f, 0.0f}, {520.0f, 90.0f}, 28, 2259);
     completeDesc->setActive(false);
-    Obj effect = placeImage("UpgradeEffect", frame.body, {0.0f, 170.0f}, {200.0f, 200.0f}, "ui_star");
+    Obj effect = placeImage("UpgradeEffect", parts.body, {0.0f, 170.0f}, {200.0f, 200.0f}, "ui_star");
     engine::Ref<engine::Button> ads =
-        placeButton("BtnAdsUpgrade", frame.body, {-130.0f, -220.0f}, {220.0f, 84.0f}, "ui_button_blue", kTextUpgrade);
+        placeButton("BtnAdsUpgrade", parts.body, {-130.0f, -220.0f}, {220.0f, 84.0f}, "ui_button_blue",
+                    kTextUpgrade, kTabWindowLabelFont);
     engine::Ref<engine::Button> upgrade =
-        placeButton("BtnUpgrade", frame.body, {130.0f, -220.0f}, {220.0f, 84.0f}, "ui_button_yellow");
+        placeButton("BtnUpgrade", parts.body, {130.0f, -220.0f}, {220.0f, 84.0f}, "ui_button_yellow");
     Obj payable;
     engine::Ref<engine::Text> price = makePriceContent(objectOf(upgrade), payable);
-    engine::Ref<engine::Button> ok =
-        placeButton("BtnOk", frame.body, {0.0f, -220.0f}, {220.0f, 84.0f}, "ui_button_yellow", 2240);
-    UIUpgradeWindow& window = finishGameWindow<UIUpgradeWindow>(frame);
+    engine::Ref<engine::Button> ok = placeButton("BtnOk", parts.body, {0.0f, -220.0f}, {220.0f, 84.0f},
+                                                 "ui_button_yellow", 2240, kTabWindowLabelFont);
+    // The purse just above the window.
+    makeGoldCounter(parts.body, {-bodySize.x / 2.0f + 150.0f, bodySize.y / 2.0f + 40.0f}, 30);
+    UIUpgradeWindow& window = finishWindow<UIUpgradeWindow>(parts);
     window.m_imgItemIcon = icon;
     window.m_textItemName = name;
     window.m_textItemLevel = level;
@@ -145,7 +142,7 @@ engine::Ref<engine::SceneObject> makeUpgradeWindow() {
     ads->onClick().addAuthoredListener([self] { if (self) self->onAdsUpgrade(); });
     upgrade->onClick().addAuthoredListener([self] { if (self) self->onUpgrade(); });
     ok->onClick().addAuthoredListener([self] { if (self) self->onClose(); });
-    return frame.root;
+    return parts.root;
 }
 
 }  // namespace

@@ -58,6 +58,6 @@ enum class KeyCode : int32_t {
 };
 
 // The device's back key.
-inline constexpr KeyCode BackKey = KeyCode::Escape;
+inline constexpr KeyCode kBackKey = KeyCode::Escape;
 
 }  // namespace engine

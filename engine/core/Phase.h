@@ -23,13 +23,13 @@ enum class Phase : int {
     Cleanup,      // deferred destroys, then hooks (scene switch), then destroys they asked for
 };
 
-inline constexpr std::size_t PhaseCount = 12;
+inline constexpr std::size_t kPhaseCount = 12;
 
 // Zero-based slot of a phase (Time is 0).
 constexpr std::size_t phaseIndex(Phase p) { return static_cast<std::size_t>(p) - 1; }
 
 constexpr std::string_view phaseName(Phase p) {
-    constexpr std::array<std::string_view, PhaseCount> names = {
+    constexpr std::array<std::string_view, kPhaseCount> names = {
         "Time",      "Start",  "FixedUpdate", "Update", "UiEvents",   "Routines",
         "Animation", "Tweens", "LateUpdate",  "Render", "EndOfFrame", "Cleanup"};
     return names[phaseIndex(p)];

@@ -67,7 +67,7 @@ public:
     Phase currentPhase() const { return m_phase; }
     // Wall-clock milliseconds each phase took in the last timed frame (index: phaseIndex); all
     // zero while timing is off.
-    const std::array<double, PhaseCount>& phaseMilliseconds() const { return m_phaseMs; }
+    const std::array<double, kPhaseCount>& phaseMilliseconds() const { return m_phaseMs; }
     // Times every phase of the following frames (off by default: two clock reads per phase).
     void setPhaseTiming(bool on);
     bool phaseTiming() const { return m_timingPhases; }
@@ -86,7 +86,7 @@ private:
     template <class F>
     void forEachBehaviour(F&& f);
 
-    std::array<std::vector<Hook>, PhaseCount> m_hooks;
+    std::array<std::vector<Hook>, kPhaseCount> m_hooks;
     std::vector<std::pair<HookId, std::function<void(bool)>>> m_pauseListeners;
     std::vector<std::pair<HookId, std::function<void()>>> m_quitListeners;
     HookId m_nextId = 1;
@@ -97,7 +97,7 @@ private:
     bool m_timingPhases = false;
     Phase m_phase = Phase::Time;
     FrameContext m_context;
-    std::array<double, PhaseCount> m_phaseMs{};
+    std::array<double, kPhaseCount> m_phaseMs{};
     Player* m_previous = nullptr;
 };
 

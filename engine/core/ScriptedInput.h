@@ -21,7 +21,7 @@ public:
     // Down in the next frame, up in the frame after.
     void tap(KeyCode key);
     // The device's back key, tapped.
-    void backKey() { tap(BackKey); }
+    void backKey() { tap(kBackKey); }
     // Moves the pointer (shows in the next frame).
     void movePointer(Vector2 position);
     // Pointer button 0 goes down at a position (also touch 0 begins there).

@@ -2,12 +2,12 @@
 
 #include <deque>
 #include <map>
-#include <mutex>
 #include <set>
 #include <utility>
 
-#include "engine/device/DeferredAnswers.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/StateRegistry.h"
+#include "engine/device/DeferredAnswers.h"
 
 namespace engine {
 
@@ -20,12 +20,8 @@ struct State {
     std::map<std::string, std::deque<AdShowOutcome>> showScript;
 };
 
-std::mutex& stateMutex() {
-    static std::mutex m;
-    return m;
-}
-State& state() {
-    static State s;
+Guarded<State>& state() {
+    static Guarded<State> s;
     return s;
 }
 DeferredAnswers& answers() {
@@ -34,7 +30,8 @@ DeferredAnswers& answers() {
 }
 
 template <class Outcome>
-Outcome next(std::map<std::string, std::deque<Outcome>>& script, const std::string& unitId, Outcome fallback) {
+Outcome next(std::map<std::string, std::deque<Outcome>>& script, const std::string& unitId,
+             Outcome fallback) {
     auto it = script.find(unitId);
     if (it == script.end() || it->second.empty()) return fallback;
     Outcome outcome = it->second.front();
@@ -46,65 +43,51 @@ Outcome next(std::map<std::string, std::deque<Outcome>>& script, const std::stri
 void AdNetwork::load(const std::string& unitId, LoadCallback callback) {
     AdLoadOutcome outcome;
     {
-        std::lock_guard lock(stateMutex());
-        state().loadRequests.push_back(unitId);
-        outcome = next(state().loadScript, unitId, AdLoadOutcome::Loaded);
+        auto s = state().lock();
+        s->loadRequests.push_back(unitId);
+        outcome = next(s->loadScript, unitId, AdLoadOutcome::Loaded);
     }
     if (outcome == AdLoadOutcome::NoAnswer) return;
     answers().answer([unitId, outcome, callback = std::move(callback)] {
         bool loaded = outcome == AdLoadOutcome::Loaded;
-        {
-            std::lock_guard lock(stateMutex());
-            if (loaded) state().loaded.insert(unitId);
-        }
+        if (loaded) state().lock()->loaded.insert(unitId);
         DeferredAnswers::callBack(callback, loaded);
     });
 }
 
-bool AdNetwork::isLoaded(const std::string& unitId) {
-    std::lock_guard lock(stateMutex());
-    return state().loaded.contains(unitId);
-}
+bool AdNetwork::isLoaded(const std::string& unitId) { return state().lock()->loaded.contains(unitId); }
 
 bool AdNetwork::show(const std::string& unitId, EndCallback onEnd) {
     AdShowOutcome outcome;
     {
-        std::lock_guard lock(stateMutex());
-        if (state().loaded.erase(unitId) == 0) return false;
-        state().shows.push_back(unitId);
-        outcome = next(state().showScript, unitId, AdShowOutcome::Done);
+        auto s = state().lock();
+        if (s->loaded.erase(unitId) == 0) return false;
+        s->shows.push_back(unitId);
+        outcome = next(s->showScript, unitId, AdShowOutcome::Done);
     }
     if (outcome != AdShowOutcome::NoAnswer)
         answers().answer([outcome, onEnd = std::move(onEnd)] { DeferredAnswers::callBack(onEnd, outcome); });
     return true;
 }
 
-std::vector<std::string> AdNetwork::loadRequests() {
-    std::lock_guard lock(stateMutex());
-    return state().loadRequests;
-}
+std::vector<std::string> AdNetwork::loadRequests() { return state().lock()->loadRequests; }
 
-std::vector<std::string> AdNetwork::shows() {
-    std::lock_guard lock(stateMutex());
-    return state().shows;
-}
+std::vector<std::string> AdNetwork::shows() { return state().lock()->shows; }
 
 void AdNetwork::queueLoad(const std::string& unitId, AdLoadOutcome outcome) {
-    std::lock_guard lock(stateMutex());
-    state().loadScript[unitId].push_back(outcome);
+    state().lock()->loadScript[unitId].push_back(outcome);
 }
 
 void AdNetwork::queueShow(const std::string& unitId, AdShowOutcome outcome) {
-    std::lock_guard lock(stateMutex());
-    state().showScript[unitId].push_back(outcome);
+    state().lock()->showScript[unitId].push_back(outcome);
 }
 
 void AdNetwork::setLoaded(const std::string& unitId, bool loaded) {
-    std::lock_guard lock(stateMutex());
+    auto s = state().lock();
     if (loaded)
-        state().loaded.insert(unitId);
+        s->loaded.insert(unitId);
     else
-        state().loaded.erase(unitId);
+        s->loaded.erase(unitId);
 }
 
 void AdNetwork::setDeferred(bool deferred) { answers().setDeferred(deferred); }
@@ -112,10 +95,7 @@ void AdNetwork::setDeferred(bool deferred) { answers().setDeferred(deferred); }
 std::size_t AdNetwork::answerPending() { return answers().answerPending(); }
 
 void AdNetwork::reset() {
-    {
-        std::lock_guard lock(stateMutex());
-        state() = State{};
-    }
+    *state().lock() = State{};
     answers().reset();
 }
 

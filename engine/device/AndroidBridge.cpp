@@ -2,11 +2,11 @@
 
 #include <deque>
 #include <map>
-#include <mutex>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
-#include "engine/device/Application.h"
 #include "engine/core/StateRegistry.h"
+#include "engine/device/Application.h"
 
 namespace engine {
 
@@ -22,30 +22,19 @@ struct State {
     AndroidBridge::Dispatcher dispatcher;
 };
 
-std::mutex& stateMutex() {
-    static std::mutex m;
-    return m;
-}
-State& state() {
-    static State s;
+Guarded<State>& state() {
+    static Guarded<State> s;
     return s;
 }
 }  // namespace
 
-std::string AndroidBridge::currentActivity() {
-    std::lock_guard lock(stateMutex());
-    return state().activity;
-}
+std::string AndroidBridge::currentActivity() { return state().lock()->activity; }
 
-void AndroidBridge::setCurrentActivity(std::string name) {
-    std::lock_guard lock(stateMutex());
-    state().activity = std::move(name);
-}
+void AndroidBridge::setCurrentActivity(std::string name) { state().lock()->activity = std::move(name); }
 
 bool AndroidBridge::hasActivity() {
     if (Application::platform() != DevicePlatform::Android) return false;
-    std::lock_guard lock(stateMutex());
-    return !state().activity.empty();
+    return !state().lock()->activity.empty();
 }
 
 bool AndroidBridge::callActivity(const std::string& method) { return call(method, std::nullopt); }
@@ -59,10 +48,10 @@ bool AndroidBridge::call(const std::string& method, std::optional<std::string> a
     HostMethod behaviour;
     std::size_t index = 0;
     {
-        std::lock_guard lock(stateMutex());
-        index = state().calls.size();
-        state().calls.push_back({method, argument, false});
-        if (auto it = state().methods.find(method); it != state().methods.end()) behaviour = it->second;
+        auto s = state().lock();
+        index = s->calls.size();
+        s->calls.push_back({method, argument, false});
+        if (auto it = s->methods.find(method); it != s->methods.end()) behaviour = it->second;
     }
     if (!reachable) return false;
     bool succeeded = true;
@@ -74,22 +63,23 @@ bool AndroidBridge::call(const std::string& method, std::optional<std::string> a
             succeeded = false;  // dropped without a log, as the bridge's callers expect
         }
     }
-    std::lock_guard lock(stateMutex());
-    if (index < state().calls.size()) state().calls[index].succeeded = succeeded;
+    auto s = state().lock();
+    if (index < s->calls.size()) s->calls[index].succeeded = succeeded;
     return succeeded;
 }
 
 std::optional<std::string> AndroidBridge::callStatic(const std::string& className, const std::string& method,
-                                                    const std::vector<std::string>& arguments) {
+                                                     const std::vector<std::string>& arguments) {
     const std::string name = className + "." + method;
     const bool onAndroid = Application::platform() == DevicePlatform::Android;
     HostClassMethod behaviour;
     std::size_t index = 0;
     {
-        std::lock_guard lock(stateMutex());
-        index = state().calls.size();
-        state().calls.push_back({name, arguments.empty() ? std::nullopt : std::optional(arguments.front()), false});
-        if (auto it = state().classMethods.find(name); it != state().classMethods.end()) behaviour = it->second;
+        auto s = state().lock();
+        index = s->calls.size();
+        s->calls.push_back(
+            {name, arguments.empty() ? std::nullopt : std::optional(arguments.front()), false});
+        if (auto it = s->classMethods.find(name); it != s->classMethods.end()) behaviour = it->second;
     }
     if (!onAndroid) return std::nullopt;
     std::optional<std::string> answer;
@@ -102,67 +92,59 @@ std::optional<std::string> AndroidBridge::callStatic(const std::string& classNam
     } else if (className == kLocaleClass && method == kLocaleDefault) {
         answer = Application::localeName(Application::systemLanguage());
     }
-    std::lock_guard lock(stateMutex());
-    if (index < state().calls.size()) state().calls[index].succeeded = answer.has_value();
+    auto s = state().lock();
+    if (index < s->calls.size()) s->calls[index].succeeded = answer.has_value();
     return answer;
 }
 
 void AndroidBridge::setHostClassMethod(const std::string& className, const std::string& method,
                                        HostClassMethod behaviour) {
-    std::lock_guard lock(stateMutex());
+    auto s = state().lock();
     const std::string name = className + "." + method;
     if (behaviour)
-        state().classMethods[name] = std::move(behaviour);
+        s->classMethods[name] = std::move(behaviour);
     else
-        state().classMethods.erase(name);
+        s->classMethods.erase(name);
 }
 
 void AndroidBridge::setHostMethod(const std::string& method, HostMethod behaviour) {
-    std::lock_guard lock(stateMutex());
+    auto s = state().lock();
     if (behaviour)
-        state().methods[method] = std::move(behaviour);
+        s->methods[method] = std::move(behaviour);
     else
-        state().methods.erase(method);
+        s->methods.erase(method);
 }
 
-std::vector<HostCall> AndroidBridge::calls() {
-    std::lock_guard lock(stateMutex());
-    return state().calls;
-}
+std::vector<HostCall> AndroidBridge::calls() { return state().lock()->calls; }
 
 void AndroidBridge::sendMessage(const std::string& objectName, const std::string& methodName,
                                 const std::string& text) {
-    std::lock_guard lock(stateMutex());
-    state().messages.push_back({objectName, methodName, text});
+    state().lock()->messages.push_back({objectName, methodName, text});
 }
 
-std::size_t AndroidBridge::pendingMessageCount() {
-    std::lock_guard lock(stateMutex());
-    return state().messages.size();
-}
+std::size_t AndroidBridge::pendingMessageCount() { return state().lock()->messages.size(); }
 
 void AndroidBridge::setDispatcher(Dispatcher dispatcher) {
-    std::lock_guard lock(stateMutex());
-    state().dispatcher = std::move(dispatcher);
+    state().lock()->dispatcher = std::move(dispatcher);
 }
 
 std::size_t AndroidBridge::dispatchPending() {
     Dispatcher dispatcher;
     std::size_t count = 0;
     {
-        std::lock_guard lock(stateMutex());
-        if (!state().dispatcher) return 0;
-        dispatcher = state().dispatcher;
-        count = state().messages.size();  // what arrives during delivery waits for the next frame
+        auto s = state().lock();
+        if (!s->dispatcher) return 0;
+        dispatcher = s->dispatcher;
+        count = s->messages.size();  // what arrives during delivery waits for the next frame
     }
     std::size_t delivered = 0;
     for (std::size_t i = 0; i < count; ++i) {
         HostMessage message;
         {
-            std::lock_guard lock(stateMutex());
-            if (state().messages.empty()) break;  // a reset during delivery
-            message = std::move(state().messages.front());
-            state().messages.pop_front();
+            auto s = state().lock();
+            if (s->messages.empty()) break;  // a reset during delivery
+            message = std::move(s->messages.front());
+            s->messages.pop_front();
         }
         try {
             if (dispatcher(message))
@@ -177,10 +159,7 @@ std::size_t AndroidBridge::dispatchPending() {
     return delivered;
 }
 
-void AndroidBridge::reset() {
-    std::lock_guard lock(stateMutex());
-    state() = State{};
-}
+void AndroidBridge::reset() { *state().lock() = State{}; }
 
 namespace {
 const StateReset kAndroidBridgeReset{ResetOrder::kServices, "AndroidBridge", &AndroidBridge::reset};

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <system_error>
+#include "engine/core/Guarded.h"
 #include "engine/core/PhaseBinding.h"
 #include "engine/core/StateRegistry.h"
 
@@ -24,12 +24,8 @@ struct State {
     Reachability reachability = Reachability::NotReachable;
 };
 
-std::mutex& stateMutex() {
-    static std::mutex m;
-    return m;
-}
-State& state() {
-    static State s;
+Guarded<State>& state() {
+    static Guarded<State> s;
     return s;
 }
 
@@ -41,35 +37,19 @@ std::string underWorkingDirectory(const char* name) {
 }
 }  // namespace
 
-std::string Application::identifier() {
-    std::lock_guard lock(stateMutex());
-    return state().identifier;
-}
+std::string Application::identifier() { return state().lock()->identifier; }
 
 void Application::setIdentifier(std::string identifier) {
-    std::lock_guard lock(stateMutex());
-    state().identifier = std::move(identifier);
+    state().lock()->identifier = std::move(identifier);
 }
 
-std::string Application::version() {
-    std::lock_guard lock(stateMutex());
-    return state().version;
-}
+std::string Application::version() { return state().lock()->version; }
 
-void Application::setVersion(std::string version) {
-    std::lock_guard lock(stateMutex());
-    state().version = std::move(version);
-}
+void Application::setVersion(std::string version) { state().lock()->version = std::move(version); }
 
-DevicePlatform Application::platform() {
-    std::lock_guard lock(stateMutex());
-    return state().platform;
-}
+DevicePlatform Application::platform() { return state().lock()->platform; }
 
-void Application::setPlatform(DevicePlatform platform) {
-    std::lock_guard lock(stateMutex());
-    state().platform = platform;
-}
+void Application::setPlatform(DevicePlatform platform) { state().lock()->platform = platform; }
 
 const char* Application::platformName(DevicePlatform platform) {
     switch (platform) {
@@ -87,33 +67,26 @@ const char* Application::platformName(DevicePlatform platform) {
     return "Unknown";
 }
 
-std::string Application::operatingSystem() {
-    std::lock_guard lock(stateMutex());
-    return state().operatingSystem;
-}
+std::string Application::operatingSystem() { return state().lock()->operatingSystem; }
 
 void Application::setOperatingSystem(std::string description) {
-    std::lock_guard lock(stateMutex());
-    state().operatingSystem = std::move(description);
+    state().lock()->operatingSystem = std::move(description);
 }
 
 std::string Application::dataPath() {
     {
-        std::lock_guard lock(stateMutex());
-        if (!state().dataPath.empty()) return state().dataPath;
+        auto s = state().lock();
+        if (!s->dataPath.empty()) return s->dataPath;
     }
     return underWorkingDirectory("data");
 }
 
-void Application::setDataPath(std::string path) {
-    std::lock_guard lock(stateMutex());
-    state().dataPath = std::move(path);
-}
+void Application::setDataPath(std::string path) { state().lock()->dataPath = std::move(path); }
 
 std::string Application::persistentDataPath() {
     {
-        std::lock_guard lock(stateMutex());
-        if (!state().persistentDataPath.empty()) return state().persistentDataPath;
+        auto s = state().lock();
+        if (!s->persistentDataPath.empty()) return s->persistentDataPath;
     }
     // The XDG rule: a relative XDG_DATA_HOME is invalid and ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -122,74 +95,46 @@ std::string Application::persistentDataPath() {
 }
 
 void Application::setPersistentDataPath(std::string path) {
-    std::lock_guard lock(stateMutex());
-    state().persistentDataPath = std::move(path);
+    state().lock()->persistentDataPath = std::move(path);
 }
 
-void Application::openURL(const std::string& url) {
-    std::lock_guard lock(stateMutex());
-    state().openedURLs.push_back(url);
-}
+void Application::openURL(const std::string& url) { state().lock()->openedURLs.push_back(url); }
 
-std::vector<std::string> Application::openedURLs() {
-    std::lock_guard lock(stateMutex());
-    return state().openedURLs;
-}
+std::vector<std::string> Application::openedURLs() { return state().lock()->openedURLs; }
 
 namespace {
 // Never destroyed: a quit may be asked from a destructor at exit.
 PhaseBinding& quitBinding() {
     static PhaseBinding* b = new PhaseBinding{{FrameSchedule::kQuitRequest, [](const FrameContext&) {
-                                                  Player* player = Player::current();
-                                                  if (player && Application::isQuitRequested()) player->quit();
-                                              }}};
+                                                   Player* player = Player::current();
+                                                   if (player && Application::isQuitRequested())
+                                                       player->quit();
+                                               }}};
     return *b;
 }
 }  // namespace
 
 void Application::quit() {
-    {
-        std::lock_guard lock(stateMutex());
-        state().quitRequested = true;
-    }
+    state().lock()->quitRequested = true;
     // The player that runs ends after this frame: the request is read at the end of its cleanup.
     quitBinding().ensure();
 }
 
-bool Application::isQuitRequested() {
-    std::lock_guard lock(stateMutex());
-    return state().quitRequested;
-}
+bool Application::isQuitRequested() { return state().lock()->quitRequested; }
 
-int Application::sleepTimeout() {
-    std::lock_guard lock(stateMutex());
-    return state().sleepTimeout;
-}
+int Application::sleepTimeout() { return state().lock()->sleepTimeout; }
 
-void Application::setSleepTimeout(int value) {
-    std::lock_guard lock(stateMutex());
-    state().sleepTimeout = value;
-}
+void Application::setSleepTimeout(int value) { state().lock()->sleepTimeout = value; }
 
-Reachability Application::internetReachability() {
-    std::lock_guard lock(stateMutex());
-    return state().reachability;
-}
+Reachability Application::internetReachability() { return state().lock()->reachability; }
 
 void Application::setInternetReachability(Reachability reachability) {
-    std::lock_guard lock(stateMutex());
-    state().reachability = reachability;
+    state().lock()->reachability = reachability;
 }
 
-SystemLanguage Application::systemLanguage() {
-    std::lock_guard lock(stateMutex());
-    return state().language;
-}
+SystemLanguage Application::systemLanguage() { return state().lock()->language; }
 
-void Application::setSystemLanguage(SystemLanguage language) {
-    std::lock_guard lock(stateMutex());
-    state().language = language;
-}
+void Application::setSystemLanguage(SystemLanguage language) { state().lock()->language = language; }
 
 namespace {
 struct LanguageNames {
@@ -228,10 +173,7 @@ const LanguageNames& namesOf(SystemLanguage language) {
 const char* Application::systemLanguageName(SystemLanguage language) { return namesOf(language).name; }
 const char* Application::localeName(SystemLanguage language) { return namesOf(language).locale; }
 
-void Application::reset() {
-    std::lock_guard lock(stateMutex());
-    state() = State{};
-}
+void Application::reset() { *state().lock() = State{}; }
 
 namespace {
 const StateReset kApplicationReset{ResetOrder::kServices, "Application", &Application::reset};

@@ -2,12 +2,12 @@
 
 #include <deque>
 #include <map>
-#include <mutex>
 #include <utility>
 
-#include "engine/text/WallClock.h"
-#include "engine/device/DeferredAnswers.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/StateRegistry.h"
+#include "engine/device/DeferredAnswers.h"
+#include "engine/text/WallClock.h"
 
 namespace engine {
 
@@ -19,12 +19,8 @@ struct State {
     int loads = 0;
 };
 
-std::mutex& stateMutex() {
-    static std::mutex m;
-    return m;
-}
-State& state() {
-    static State s;
+Guarded<State>& state() {
+    static Guarded<State> s;
     return s;
 }
 DeferredAnswers& answers() {
@@ -32,11 +28,10 @@ DeferredAnswers& answers() {
     return a;
 }
 
-// Lock held by the caller.
-CloudOutcome nextOutcomeLocked() {
-    if (state().script.empty()) return CloudOutcome::Success;
-    CloudOutcome outcome = state().script.front();
-    state().script.pop_front();
+CloudOutcome nextOutcome(State& s) {
+    if (s.script.empty()) return CloudOutcome::Success;
+    CloudOutcome outcome = s.script.front();
+    s.script.pop_front();
     return outcome;
 }
 }  // namespace
@@ -44,18 +39,15 @@ CloudOutcome nextOutcomeLocked() {
 void CloudStore::save(const std::string& name, std::string data, SaveCallback callback) {
     CloudOutcome outcome;
     {
-        std::lock_guard lock(stateMutex());
-        ++state().saves;
-        outcome = nextOutcomeLocked();
+        auto s = state().lock();
+        ++s->saves;
+        outcome = nextOutcome(*s);
     }
     if (outcome == CloudOutcome::NoAnswer) return;
     const std::int64_t now = WallClock::now().ticks();
     answers().answer([name, data = std::move(data), now, outcome, callback = std::move(callback)]() mutable {
         bool success = outcome == CloudOutcome::Success;
-        if (success) {
-            std::lock_guard lock(stateMutex());
-            state().blobs[name] = CloudBlob{std::move(data), now};
-        }
+        if (success) state().lock()->blobs[name] = CloudBlob{std::move(data), now};
         DeferredAnswers::callBack(callback, success);
     });
 }
@@ -63,9 +55,9 @@ void CloudStore::save(const std::string& name, std::string data, SaveCallback ca
 void CloudStore::load(const std::string& name, LoadCallback callback) {
     CloudOutcome outcome;
     {
-        std::lock_guard lock(stateMutex());
-        ++state().loads;
-        outcome = nextOutcomeLocked();
+        auto s = state().lock();
+        ++s->loads;
+        outcome = nextOutcome(*s);
     }
     if (outcome == CloudOutcome::NoAnswer) return;
     answers().answer([name, outcome, callback = std::move(callback)] {
@@ -77,30 +69,20 @@ void CloudStore::load(const std::string& name, LoadCallback callback) {
 }
 
 std::optional<CloudBlob> CloudStore::stored(const std::string& name) {
-    std::lock_guard lock(stateMutex());
-    auto it = state().blobs.find(name);
-    if (it == state().blobs.end()) return std::nullopt;
+    auto s = state().lock();
+    auto it = s->blobs.find(name);
+    if (it == s->blobs.end()) return std::nullopt;
     return it->second;
 }
 
-int CloudStore::saveCount() {
-    std::lock_guard lock(stateMutex());
-    return state().saves;
-}
+int CloudStore::saveCount() { return state().lock()->saves; }
 
-int CloudStore::loadCount() {
-    std::lock_guard lock(stateMutex());
-    return state().loads;
-}
+int CloudStore::loadCount() { return state().lock()->loads; }
 
-void CloudStore::queueOutcome(CloudOutcome outcome) {
-    std::lock_guard lock(stateMutex());
-    state().script.push_back(outcome);
-}
+void CloudStore::queueOutcome(CloudOutcome outcome) { state().lock()->script.push_back(outcome); }
 
 void CloudStore::put(const std::string& name, CloudBlob blob) {
-    std::lock_guard lock(stateMutex());
-    state().blobs[name] = std::move(blob);
+    state().lock()->blobs[name] = std::move(blob);
 }
 
 void CloudStore::setDeferred(bool deferred) { answers().setDeferred(deferred); }
@@ -108,10 +90,7 @@ void CloudStore::setDeferred(bool deferred) { answers().setDeferred(deferred); }
 std::size_t CloudStore::answerPending() { return answers().answerPending(); }
 
 void CloudStore::reset() {
-    {
-        std::lock_guard lock(stateMutex());
-        state() = State{};
-    }
+    *state().lock() = State{};
     answers().reset();
 }
 

@@ -4,19 +4,16 @@ namespace engine {
 
 void DeferredAnswers::answer(std::function<void()> work) {
     {
-        std::lock_guard lock(m_mutex);
-        if (m_deferred) {
-            m_pending.push_back(std::move(work));
+        auto queue = m_queue.lock();
+        if (queue->deferred) {
+            queue->pending.push_back(std::move(work));
             return;
         }
     }
     work();
 }
 
-void DeferredAnswers::setDeferred(bool deferred) {
-    std::lock_guard lock(m_mutex);
-    m_deferred = deferred;
-}
+void DeferredAnswers::setDeferred(bool deferred) { m_queue.lock()->deferred = deferred; }
 
 std::size_t DeferredAnswers::answerPending() {
     std::size_t count = pendingCount();
@@ -24,26 +21,23 @@ std::size_t DeferredAnswers::answerPending() {
     for (; answered < count; ++answered) {
         std::function<void()> work;
         {
-            std::lock_guard lock(m_mutex);
-            if (m_pending.empty()) break;
-            work = std::move(m_pending.front());
-            m_pending.pop_front();
+            auto queue = m_queue.lock();
+            if (queue->pending.empty()) break;
+            work = std::move(queue->pending.front());
+            queue->pending.pop_front();
         }
         work();
     }
     return answered;
 }
 
-std::size_t DeferredAnswers::pendingCount() const {
-    std::lock_guard lock(m_mutex);
-    return m_pending.size();
-}
+std::size_t DeferredAnswers::pendingCount() const { return m_queue.lock()->pending.size(); }
 
 void DeferredAnswers::reset() {
-    std::deque<std::function<void()>> dropped;
-    std::lock_guard lock(m_mutex);
-    m_deferred = false;
-    dropped.swap(m_pending);
+    std::deque<std::function<void()>> dropped;  // destroyed after the lock is released
+    auto queue = m_queue.lock();
+    queue->deferred = false;
+    dropped.swap(queue->pending);
 }
 
 }  // namespace engine

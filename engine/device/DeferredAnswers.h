@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <mutex>
 #include <utility>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -35,9 +35,11 @@ public:
     }
 
 private:
-    mutable std::mutex m_mutex;
-    bool m_deferred = false;
-    std::deque<std::function<void()>> m_pending;
+    struct Queue {
+        bool deferred = false;
+        std::deque<std::function<void()>> pending;
+    };
+    mutable Guarded<Queue> m_queue;
 };
 
 }  // namespace engine

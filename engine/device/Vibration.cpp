@@ -1,6 +1,6 @@
 #include "engine/device/Vibration.h"
 
-#include <mutex>
+#include "engine/core/Guarded.h"
 #include "engine/core/StateRegistry.h"
 
 namespace engine {
@@ -13,60 +13,31 @@ struct State {
     int cancels = 0;
 };
 
-std::mutex& stateMutex() {
-    static std::mutex m;
-    return m;
-}
-State& state() {
-    static State s;
+Guarded<State>& state() {
+    static Guarded<State> s;
     return s;
 }
 }  // namespace
 
-void Vibration::vibrate(std::int64_t milliseconds) {
-    std::lock_guard lock(stateMutex());
-    state().durations.push_back(milliseconds);
-}
+void Vibration::vibrate(std::int64_t milliseconds) { state().lock()->durations.push_back(milliseconds); }
 
 void Vibration::vibrate(const std::vector<std::int64_t>& timings, int repeat) {
-    std::lock_guard lock(stateMutex());
-    state().patterns.push_back({timings, repeat});
+    state().lock()->patterns.push_back({timings, repeat});
 }
 
-void Vibration::vibrateDefault() {
-    std::lock_guard lock(stateMutex());
-    ++state().defaults;
-}
+void Vibration::vibrateDefault() { ++state().lock()->defaults; }
 
-void Vibration::cancel() {
-    std::lock_guard lock(stateMutex());
-    ++state().cancels;
-}
+void Vibration::cancel() { ++state().lock()->cancels; }
 
-std::vector<std::int64_t> Vibration::durations() {
-    std::lock_guard lock(stateMutex());
-    return state().durations;
-}
+std::vector<std::int64_t> Vibration::durations() { return state().lock()->durations; }
 
-std::vector<VibrationPattern> Vibration::patterns() {
-    std::lock_guard lock(stateMutex());
-    return state().patterns;
-}
+std::vector<VibrationPattern> Vibration::patterns() { return state().lock()->patterns; }
 
-int Vibration::defaultCount() {
-    std::lock_guard lock(stateMutex());
-    return state().defaults;
-}
+int Vibration::defaultCount() { return state().lock()->defaults; }
 
-int Vibration::cancelCount() {
-    std::lock_guard lock(stateMutex());
-    return state().cancels;
-}
+int Vibration::cancelCount() { return state().lock()->cancels; }
 
-void Vibration::reset() {
-    std::lock_guard lock(stateMutex());
-    state() = State{};
-}
+void Vibration::reset() { *state().lock() = State{}; }
 
 namespace {
 const StateReset kVibrationReset{ResetOrder::kServices, "Vibration", &Vibration::reset};

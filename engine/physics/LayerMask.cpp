@@ -7,9 +7,9 @@
 namespace engine {
 
 namespace {
-std::array<std::string, LayerMask::LayerCount>& names() {
-    static std::array<std::string, LayerMask::LayerCount> table = [] {
-        std::array<std::string, LayerMask::LayerCount> t;
+std::array<std::string, LayerMask::kLayerCount>& names() {
+    static std::array<std::string, LayerMask::kLayerCount> table = [] {
+        std::array<std::string, LayerMask::kLayerCount> t;
         t[0] = "Default";
         t[1] = "TransparentFX";
         t[2] = "Ignore Raycast";
@@ -24,13 +24,13 @@ std::array<std::string, LayerMask::LayerCount>& names() {
 int32_t LayerMask::nameToLayer(std::string_view name) {
     if (name.empty()) return -1;
     const auto& table = names();
-    for (int32_t i = 0; i < LayerCount; ++i)
+    for (int32_t i = 0; i < kLayerCount; ++i)
         if (table[static_cast<std::size_t>(i)] == name) return i;
     return -1;
 }
 
 std::string LayerMask::layerToName(int32_t layer) {
-    if (layer < 0 || layer >= LayerCount) return {};
+    if (layer < 0 || layer >= kLayerCount) return {};
     return names()[static_cast<std::size_t>(layer)];
 }
 
@@ -44,7 +44,7 @@ LayerMask LayerMask::getMask(std::initializer_list<std::string_view> list) {
 }
 
 bool LayerMask::setLayerName(int32_t layer, std::string name) {
-    if (layer < 0 || layer >= LayerCount) {
+    if (layer < 0 || layer >= kLayerCount) {
         Log::error("Layer " + std::to_string(layer) + " is out of range 0..31");
         return false;
     }

@@ -12,7 +12,7 @@ namespace engine {
 
 class LayerMask {
 public:
-    static constexpr int32_t LayerCount = 32;
+    static constexpr int32_t kLayerCount = 32;
 
     constexpr LayerMask() = default;
     constexpr explicit LayerMask(uint32_t bits) : m_bits(bits) {}
@@ -21,7 +21,7 @@ public:
     constexpr uint32_t value() const { return m_bits; }
     // True when the layer (0..31) is in the mask; false out of range.
     constexpr bool contains(int32_t layer) const {
-        return layer >= 0 && layer < LayerCount && (m_bits & (1u << static_cast<uint32_t>(layer))) != 0;
+        return layer >= 0 && layer < kLayerCount && (m_bits & (1u << static_cast<uint32_t>(layer))) != 0;
     }
 
     // Layer number of a name; -1 when no layer has that name.

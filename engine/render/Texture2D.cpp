@@ -13,10 +13,10 @@ namespace engine {
 
 namespace {
 int32_t fitSize(int32_t v, const char* what) {
-    if (v >= 1 && v <= Texture2D::MaxSize) return v;
+    if (v >= 1 && v <= Texture2D::kMaxSize) return v;
     Log::error(std::string("Texture2D: ") + what + " " + std::to_string(v) + " is outside 1.." +
-               std::to_string(Texture2D::MaxSize));
-    return v < 1 ? 1 : Texture2D::MaxSize;
+               std::to_string(Texture2D::kMaxSize));
+    return v < 1 ? 1 : Texture2D::kMaxSize;
 }
 
 // Whole pixel coordinate from a float, kept far from the int64 limits (NaN gives 0).
@@ -151,9 +151,9 @@ bool Texture2D::loadImage(std::span<const uint8_t> png) {
                    (png.empty() ? "" : std::string(": ") + image.message));
         return false;
     }
-    if (image.width < 1 || image.height < 1 || image.width > static_cast<png_uint_32>(MaxSize) ||
-        image.height > static_cast<png_uint_32>(MaxSize)) {
-        Log::error("Texture2D::loadImage: image size outside 1.." + std::to_string(MaxSize));
+    if (image.width < 1 || image.height < 1 || image.width > static_cast<png_uint_32>(kMaxSize) ||
+        image.height > static_cast<png_uint_32>(kMaxSize)) {
+        Log::error("Texture2D::loadImage: image size outside 1.." + std::to_string(kMaxSize));
         png_image_free(&image);
         return false;
     }

@@ -22,10 +22,10 @@ enum class TextureFormat : int32_t { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 =
 
 class Texture2D {
 public:
-    static constexpr int32_t MaxSize = 16384;
+    static constexpr int32_t kMaxSize = 16384;
 
     // A texture of that size, filled with transparent black (opaque for RGB24). Sizes outside
-    // 1..MaxSize are brought into range with an error.
+    // 1..kMaxSize are brought into range with an error.
     Texture2D(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32,
               bool mipChain = true, bool linear = false);
 

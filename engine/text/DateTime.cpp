@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr int32_t DaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-constexpr int32_t DaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
+constexpr int32_t kDaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+constexpr int32_t kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
 constexpr int64_t kDaysPer400Years = 146'097;
 constexpr int64_t kDaysPer100Years = 36'524;
 constexpr int64_t kDaysPer4Years = 1'461;
@@ -21,13 +21,13 @@ constexpr int64_t kMaxMilliseconds = (DateTime::MaxTicks + 1) / TimeSpan::TicksP
 
 bool validDate(int32_t year, int32_t month, int32_t day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
-    const int32_t* days = DateTime::isLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
+    const int32_t* days = DateTime::isLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
     return day <= days[month] - days[month - 1];
 }
 
 // Ticks of midnight of a valid date.
 int64_t dateToTicks(int32_t year, int32_t month, int32_t day) {
-    const int32_t* days = DateTime::isLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
+    const int32_t* days = DateTime::isLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
     const int64_t y = year - 1;
     const int64_t n = y * 365 + y / 4 - y / 100 + y / 400 + days[month - 1] + day - 1;
     return n * TimeSpan::TicksPerDay;
@@ -52,7 +52,7 @@ DateParts dateParts(int64_t ticks) {
     DateParts parts{};
     parts.year = static_cast<int32_t>(y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1);
     parts.dayOfYear = static_cast<int32_t>(n + 1);
-    const int32_t* days = DateTime::isLeapYear(parts.year) ? DaysToMonth366 : DaysToMonth365;
+    const int32_t* days = DateTime::isLeapYear(parts.year) ? kDaysToMonth366 : kDaysToMonth365;
     int32_t month = static_cast<int32_t>(n >> 5) + 1;  // never past the real month: no month is under 32 days
     while (n >= days[month]) ++month;
     parts.month = month;
@@ -100,7 +100,7 @@ bool DateTime::isLeapYear(int32_t year) { return year % 4 == 0 && (year % 100 !=
 int32_t DateTime::daysInMonth(int32_t year, int32_t month) {
     if (year < 1 || year > 9999 || month < 1 || month > 12)
         throw std::out_of_range("DateTime: bad year or month");
-    const int32_t* days = isLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
+    const int32_t* days = isLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
     return days[month] - days[month - 1];
 }
 

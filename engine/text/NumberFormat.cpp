@@ -142,9 +142,9 @@ std::optional<std::string> formatInteger(uint64_t magnitude, bool negative, int 
         // Negative values show their two's complement in the type's width.
         uint64_t bitsValue = negative ? 0 - magnitude : magnitude;
         if (bits == 32) bitsValue &= 0xFFFF'FFFFull;
-        static constexpr char Upper[] = "0123456789ABCDEF";
-        static constexpr char Lower[] = "0123456789abcdef";
-        const char* table = f.letter == 'X' ? Upper : Lower;
+        static constexpr char kUpper[] = "0123456789ABCDEF";
+        static constexpr char kLower[] = "0123456789abcdef";
+        const char* table = f.letter == 'X' ? kUpper : kLower;
         std::string out;
         do {
             out.insert(out.begin(), table[bitsValue & 0xF]);

@@ -21,7 +21,7 @@ Path::Path(std::vector<Vector3> points, PathType type)
     : m_points(std::move(points)), m_curved(type == PathType::CatmullRom) {
     if (m_points.empty()) m_points.push_back(Vector3::zero());
     const std::size_t segments = m_points.size() - 1;
-    const int perSegment = m_curved ? SamplesPerSegment : 1;
+    const int perSegment = m_curved ? kSamplesPerSegment : 1;
     m_step = 1.0 / perSegment;
     m_cumulative.assign(segments * perSegment + 1, 0.0);
     Vector3 previous = m_points.front();

@@ -29,7 +29,7 @@ public:
     const std::vector<Vector3>& points() const { return m_points; }
 
     // Samples per Catmull-Rom segment for the length table.
-    static constexpr int SamplesPerSegment = 16;
+    static constexpr int kSamplesPerSegment = 16;
 
 private:
     // Point at parameter u in [0, segments]: segment floor(u), local u - floor(u).

@@ -39,7 +39,7 @@ void EventSystem::processFrame() {
     const bool mouseActive =
         Input::getMouseButtonDown(0) || Input::getMouseButton(0) || Input::getMouseButtonUp(0);
     if (mouseActive || Input::touchCount() == 0) {
-        processPointer(PointerEventData::MousePointerId, Input::getMouseButtonDown(0),
+        processPointer(PointerEventData::kMousePointerId, Input::getMouseButtonDown(0),
                        Input::getMouseButtonUp(0), Input::mousePosition());
         return;
     }

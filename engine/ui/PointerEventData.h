@@ -15,11 +15,11 @@ struct PointerEventData {
     enum class InputButton : int32_t { Left = 0, Right = 1, Middle = 2 };
 
     // The primary mouse button's pointer; touches use their finger id (0 and up).
-    static constexpr int32_t MousePointerId = -1;
+    static constexpr int32_t kMousePointerId = -1;
 
     InputButton button = InputButton::Left;
 
-    int32_t pointerId = MousePointerId;
+    int32_t pointerId = kMousePointerId;
     // Screen position now, pixels from the lower-left corner.
     Vector2 position;
     // Screen position of the press.

@@ -12,10 +12,10 @@ namespace engine {
 
 namespace {
 struct State {
-    int32_t width = Screen::DefaultWidth;
-    int32_t height = Screen::DefaultHeight;
+    int32_t width = Screen::kDefaultWidth;
+    int32_t height = Screen::kDefaultHeight;
     std::optional<Rect> safeArea;
-    float dpi = Screen::DefaultDpi;
+    float dpi = Screen::kDefaultDpi;
 };
 State& state() {
     static State s;

@@ -11,9 +11,9 @@ namespace engine {
 
 class Screen {
 public:
-    static constexpr int32_t DefaultWidth = 1080;
-    static constexpr int32_t DefaultHeight = 1920;
-    static constexpr float DefaultDpi = 440.0f;
+    static constexpr int32_t kDefaultWidth = 1080;
+    static constexpr int32_t kDefaultHeight = 1920;
+    static constexpr float kDefaultDpi = 440.0f;
 
     // Width in pixels.
     static int32_t width();

@@ -11,9 +11,9 @@ namespace Zelkor {
 
 namespace {
 
-// A size component as a whole pixel count in 1..MaxSize; 0 when outside (NaN included).
+// A size component as a whole pixel count in 1..kMaxSize; 0 when outside (NaN included).
 int32_t pixelCount(float v) {
-    if (!(v >= 1.0f) || v > static_cast<float>(engine::Texture2D::MaxSize)) return 0;
+    if (!(v >= 1.0f) || v > static_cast<float>(engine::Texture2D::kMaxSize)) return 0;
     return static_cast<int32_t>(v);
 }
 

@@ -36,7 +36,7 @@ public:
                                                      int32_t height, ImageFilterMode filter, bool isFlipVertical);
     // A new RGBA32 texture of size (whole pixels) without mip-maps sampled from source. Samples
     // past the source's edge read its last row or column. None (logged) without a source or for
-    // a size outside 1..Texture2D::MaxSize.
+    // a size outside 1..Texture2D::kMaxSize.
     static std::shared_ptr<engine::Texture2D> ResizeTexture(const std::shared_ptr<engine::Texture2D>& source,
                                                             engine::Vector2 size, ImageFilterMode filterMode);
     // The rows in reverse order: output row 0 is input row height - 1. A grid shorter than

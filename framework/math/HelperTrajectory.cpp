@@ -16,7 +16,7 @@ engine::Vector3 HelperTrajectory::GetVelocityWithAngleAndTarget(const engine::Tr
     const float h = destinationPos.y - position.y;
     flat.y = 0.0f;
     const float d = flat.magnitude();
-    const float t = std::tan(angle * Deg2Rad);
+    const float t = std::tan(angle * kDeg2Rad);
     const float s = std::sqrt(d * d * (g * 0.5f) * (t * t + 1.0f) / (d * t - h));
     return initialTransform.forward() * s;
 }
@@ -31,18 +31,18 @@ float HelperTrajectory::GetAngle(float initialVelocity, engine::Vector3 initialP
     const float d = flat.magnitude();
     const float root = std::sqrt(k * k - g * (k * (y * 2.0f) + d * d * g));
     const float numerator = useHighAngle ? k + root : k - root;
-    return std::atan2(numerator, d * g) * Rad2Deg;
+    return std::atan2(numerator, d * g) * kRad2Deg;
 }
 
 float HelperTrajectory::TimeToReachApex(engine::Vector3 initialVelocity, float initialAngle) {
     const float g = gravity().magnitude();
-    return initialVelocity.magnitude() * std::sin(initialAngle * Deg2Rad) / g;
+    return initialVelocity.magnitude() * std::sin(initialAngle * kDeg2Rad) / g;
 }
 
 float HelperTrajectory::TimeToReachTarget(engine::Vector3 initialVelocity, float launchAngle,
                                           float startingYHeight, float targetYHeight) {
     const float g = gravity().magnitude();
-    const float u = initialVelocity.magnitude() * std::sin(launchAngle * Deg2Rad);
+    const float u = initialVelocity.magnitude() * std::sin(launchAngle * kDeg2Rad);
     return (-std::sqrt(u * u + (startingYHeight - targetYHeight) * g * 2.0f) - u) / -g;
 }
 
@@ -50,8 +50,8 @@ float HelperTrajectory::GetMaxRange(engine::Vector3 initialVelocity, float initi
                                     float targetYPos) {
     const float g = gravity().magnitude();
     const float s = initialVelocity.magnitude();
-    const float u = s * std::sin(initialAngle * Deg2Rad);
-    return s * std::cos(initialAngle * Deg2Rad) / g *
+    const float u = s * std::sin(initialAngle * kDeg2Rad);
+    return s * std::cos(initialAngle * kDeg2Rad) / g *
            (u + std::sqrt(u * u + (startYPos - targetYPos) * (g + g)));
 }
 

@@ -13,8 +13,8 @@ namespace Zelkor {
 class HelperTrajectory {
 public:
     // Degrees to radians and back, as the launch arithmetic uses them.
-    static constexpr float Deg2Rad = 0.017453292f;
-    static constexpr float Rad2Deg = 57.29578f;
+    static constexpr float kDeg2Rad = 0.017453292f;
+    static constexpr float kRad2Deg = 57.29578f;
 
     // The points of the last GetTrajectoryPath.
     static inline std::vector<engine::Vector3> pathPointsList;

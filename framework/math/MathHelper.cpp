@@ -46,9 +46,9 @@ bool MathHelper::LineIntersection(engine::Vector3 a1, engine::Vector3 a2, engine
     return true;
 }
 
-bool MathHelper::isEqual(float a, float b) { return std::fabs(b - a) <= Tolerance; }
+bool MathHelper::isEqual(float a, float b) { return std::fabs(b - a) <= kTolerance; }
 
-bool MathHelper::isZero(float v) { return std::fabs(v) <= Tolerance; }
+bool MathHelper::isZero(float v) { return std::fabs(v) <= kTolerance; }
 
 float MathHelper::absSub(float x1, float z1, float x2, float z2) {
     return std::fabs(x2 - x1) + std::fabs(z2 - z1);
@@ -69,7 +69,7 @@ bool MathHelper::isIn(engine::Vector3 position, engine::Vector3 center, float ra
 engine::Vector2 MathHelper::radianToVector2(float radian) { return {std::cos(radian), std::sin(radian)}; }
 
 engine::Vector2 MathHelper::degreeToVector2(float degree) {
-    return radianToVector2(degree * HelperTrajectory::Deg2Rad);
+    return radianToVector2(degree * HelperTrajectory::kDeg2Rad);
 }
 
 }  // namespace Zelkor

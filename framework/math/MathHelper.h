@@ -10,7 +10,7 @@ namespace Zelkor {
 class MathHelper {
 public:
     // Tolerance of the near-equality tests.
-    static constexpr float Tolerance = 0.000001f;
+    static constexpr float kTolerance = 0.000001f;
 
     // Point of the quadratic curve p0-p1-p2 at t (clamped to 0..1).
     static engine::Vector3 bezierCurve(float t, engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2);

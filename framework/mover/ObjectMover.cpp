@@ -13,7 +13,7 @@ namespace Zelkor {
 
 namespace {
 
-constexpr const char* MissingOwner = "owner is null";
+constexpr const char* kMissingOwner = "owner is null";
 
 // Spherical interpolation of directions: the angle and the length are interpolated.
 engine::Vector3 slerpVector(engine::Vector3 a, engine::Vector3 b, float t) {
@@ -48,7 +48,7 @@ ObjectMover::ObjectMover() : m_state(std::make_shared<State>()) {}
 
 void ObjectMover::move(engine::Ref<engine::Behaviour> owner, engine::Ref<engine::Transform> target,
                        engine::Vector3 destPosition, float moveV, bool isLocal, Callback callback) {
-    Console::assert_(owner.isValid(), MissingOwner);
+    Console::assert_(owner.isValid(), kMissingOwner);
     if (!owner) return;
     stop(owner);
     engine::RoutineHandle h = owner->startRoutine(
@@ -68,12 +68,12 @@ void ObjectMover::startForward(const std::shared_ptr<State>& state, engine::Ref<
                                engine::Ref<engine::Transform> target, engine::Vector3 destDir,
                                float moveTime) {
     engine::RoutineHandle h =
-        owner->startRoutine(coForward(state, target, destDir, moveTime, MaxForwardTime));
+        owner->startRoutine(coForward(state, target, destDir, moveTime, kMaxForwardTime));
     if (h.isRunning()) state->coForward = h;
 }
 
 void ObjectMover::stop(engine::Ref<engine::Behaviour> owner) {
-    Console::assert_(owner.isValid(), MissingOwner);
+    Console::assert_(owner.isValid(), kMissingOwner);
     if (!owner) return;
     RoutineHelper::stopRoutine(owner, m_state->coMove);
     RoutineHelper::stopRoutine(owner, m_state->coForward);

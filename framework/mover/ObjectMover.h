@@ -38,7 +38,7 @@ public:
     engine::RoutineHandle forwardHandle() const { return m_state->coForward; }
 
     // Longest turn, in seconds.
-    static constexpr float MaxForwardTime = 1.0f;
+    static constexpr float kMaxForwardTime = 1.0f;
 
 private:
     struct State {

@@ -15,13 +15,13 @@ namespace Zelkor {
 
 namespace {
 
-constexpr const char* MissingOwner = "owner is null: the routine's host component is missing";
+constexpr const char* kMissingOwner = "owner is null: the routine's host component is missing";
 
 // Starts a nested routine on owner; an empty handle when owner is missing or inactive.
 engine::RoutineHandle startOn(const engine::Ref<engine::Behaviour>& owner, engine::Routine routine) {
     engine::Behaviour* host = owner.get();
     if (!host) {
-        Console::assert_(false, MissingOwner);
+        Console::assert_(false, kMissingOwner);
         return {};
     }
     return host->startRoutine(std::move(routine));
@@ -41,14 +41,14 @@ int32_t truncatedToInt(float value) {
 void RoutineHelper::startRoutine(engine::Ref<engine::Behaviour> owner, engine::RoutineHandle& handle,
                                  engine::Routine routine) {
     engine::Behaviour* host = owner.get();
-    Console::assert_(host != nullptr, MissingOwner);
+    Console::assert_(host != nullptr, kMissingOwner);
     if (!host || !handle.isEmpty()) return;
     handle = host->startRoutine(std::move(routine));
 }
 
 void RoutineHelper::stopRoutine(engine::Ref<engine::Behaviour> owner, engine::RoutineHandle& handle) {
     engine::Behaviour* host = owner.get();
-    Console::assert_(host != nullptr, MissingOwner);
+    Console::assert_(host != nullptr, kMissingOwner);
     if (!host || handle.isEmpty()) return;
     host->stopRoutine(handle);
     handle = {};

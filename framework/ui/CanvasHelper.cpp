@@ -113,8 +113,8 @@ void CanvasHelper::setGrayScale(engine::Ref<engine::Image> image, float value) {
     Console::assert_(image.isValid(), "obj is null");
     engine::Image* target = image.get();
     if (!target) return;
-    auto material = std::make_shared<engine::Material>(GrayScaleShader);
-    material->setFloat(GrayScaleAmount, value);
+    auto material = std::make_shared<engine::Material>(kGrayScaleShader);
+    material->setFloat(kGrayScaleAmount, value);
     target->setMaterial(std::move(material));
 }
 

@@ -21,8 +21,8 @@ namespace Zelkor {
 class CanvasHelper {
 public:
     // Name of the grayscale image shader and its amount property.
-    static constexpr const char* GrayScaleShader = "Zelkor/UIGrayScale";
-    static constexpr const char* GrayScaleAmount = "_GrayScaleAmount";
+    static constexpr const char* kGrayScaleShader = "Zelkor/UIGrayScale";
+    static constexpr const char* kGrayScaleAmount = "_GrayScaleAmount";
 
     // Makes child a child of parent keeping its world placement, then resets local position,
     // scale and rotation as asked, and last stretches it over the parent.

@@ -27,7 +27,7 @@ namespace {
 // Sub-steps that keep the stiffest link's contraction per pass under kMaxContraction.
 int32_t subStepsFor(float stiffest, float deltaTime) {
     const double contraction =
-        static_cast<double>(stiffest) * static_cast<double>(deltaTime) / static_cast<double>(Verlet::RelaxPasses);
+        static_cast<double>(stiffest) * static_cast<double>(deltaTime) / static_cast<double>(Verlet::kRelaxPasses);
     if (!(contraction > kMaxContraction)) return 1;  // also NaN and non-positive steps
     const double needed = std::ceil(contraction / kMaxContraction);
     return needed >= kMaxSubSteps ? kMaxSubSteps : static_cast<int32_t>(needed);
@@ -76,8 +76,8 @@ void Verlet::step(float deltaTime) {
         p->pos = p->pos + m_gravity * deltaTime;
         p->pos = p->pos + velocity * deltaTime;
     }
-    const float stepCoef = 1.0f / static_cast<float>(RelaxPasses);
-    for (int32_t pass = 0; pass < RelaxPasses; ++pass) {
+    const float stepCoef = 1.0f / static_cast<float>(kRelaxPasses);
+    for (int32_t pass = 0; pass < kRelaxPasses; ++pass) {
         for (DistanceConstraint* d : m_distances) d->Relax(deltaTime, stepCoef);
         for (PinConstraint* pin : m_pins) pin->Relax(deltaTime, stepCoef);
     }

@@ -16,7 +16,7 @@ class PinConstraint;
 
 class Verlet {
 public:
-    static constexpr int32_t RelaxPasses = 60;
+    static constexpr int32_t kRelaxPasses = 60;
 
     std::vector<VerletParticlePtr> particles;
     std::vector<ConstraintPtr> constraints;

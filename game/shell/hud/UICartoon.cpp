@@ -46,7 +46,7 @@ engine::Routine UICartoon::coCuts() {
         if (i < obj.size())
             if (engine::SceneObject* cut = obj[i].get()) cut->setActive(true);
     }
-    while (!engine::Input::getKeyUp(engine::BackKey)) co_await engine::nextFrame();
+    while (!engine::Input::getKeyUp(engine::kBackKey)) co_await engine::nextFrame();
     onSkip();
 }
 

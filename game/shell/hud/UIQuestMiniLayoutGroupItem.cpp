@@ -15,11 +15,13 @@
 #include "game/shell/scene/PlayScene.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/book/UIBookWindow.h"
+#include "game/windows/carry/UIFishLayoutGroup.h"
 
 namespace tidewake {
 
 void UIQuestMiniLayoutGroupItem::onAwake() {
     Zelkor::Console::assert_(m_textQuestName.isValid(), "m_textQuestName is null");
+    Zelkor::Console::assert_(m_uiFishLayoutGroup.isValid(), "m_uiFishLayoutGroup is null");
     Zelkor::Console::assert_(m_objQuestMark.isValid(), "m_objQuestMark is null");
     Zelkor::Console::assert_(m_objQuestCompleteMark.isValid(), "m_objQuestCompleteMark is null");
 }
@@ -28,7 +30,12 @@ void UIQuestMiniLayoutGroupItem::initialize(UILayoutGroupItemCreateDataPtr creat
     UILayoutGroupItem::initialize(createData);
     if (auto* data = dynamic_cast<UIQuestMiniLayoutGroupItemCreateData*>(createData.get()))
         m_eQuestSlot = data->_eQuestSlot;
-    // The quest's target fish (UIFishLayoutGroup) join the entry with the hold's fish cards.
+    if (UIFishLayoutGroup* fish = m_uiFishLayoutGroup.get()) {
+        auto fishData = std::make_shared<UIFishLayoutGroupCreateData>();
+        fishData->type = UIFishLayoutGroup::eType::Quest;
+        fishData->eQuestSlot = m_eQuestSlot;
+        fish->initialize(fishData);
+    }
     refreshByData(m_eQuestSlot);
 }
 
@@ -43,7 +50,10 @@ void UIQuestMiniLayoutGroupItem::refreshByData(eQuestSlot slot) {
     if (engine::Text* text = m_textQuestName.get()) text->setText(shortName(StringHelper::get(row->nameId())));
 }
 
-void UIQuestMiniLayoutGroupItem::refresh() { refreshByData(m_eQuestSlot); }
+void UIQuestMiniLayoutGroupItem::refresh() {
+    refreshByData(m_eQuestSlot);
+    if (UIFishLayoutGroup* fish = m_uiFishLayoutGroup.get()) fish->refresh();
+}
 
 void UIQuestMiniLayoutGroupItem::onClick() {
     engine::Ref<PlayScene> play = HudState::playScene();

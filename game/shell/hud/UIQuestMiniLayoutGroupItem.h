@@ -1,6 +1,6 @@
 #pragma once
-// The quest entry of the play HUD: the quest's name (long names shortened) and whether it is
-// complete; a tap in fishing Idle opens the book.
+// The quest entry of the play HUD: the quest's name (long names shortened), its target fish
+// and whether it is complete; a tap in fishing Idle opens the book.
 
 #include <string>
 
@@ -11,6 +11,8 @@
 #include "game/shell/list/UILayoutGroupItem.h"
 
 namespace tidewake {
+
+class UIFishLayoutGroup;
 
 class UIQuestMiniLayoutGroupItemCreateData : public UILayoutGroupItemCreateData {
 public:
@@ -24,6 +26,7 @@ public:
 
     // Authored.
     engine::Ref<engine::Text> m_textQuestName;
+    engine::Ref<UIFishLayoutGroup> m_uiFishLayoutGroup;
     engine::Ref<engine::SceneObject> m_objQuestMark;
     engine::Ref<engine::SceneObject> m_objQuestCompleteMark;
 
@@ -34,6 +37,7 @@ public:
     void initialize(UILayoutGroupItemCreateDataPtr createData) override;
     // Marks and name of that slot's quest.
     void refreshByData(eQuestSlot slot);
+    // Marks and name, then the fish cards.
     void refresh() override;
     // In "Play" with fishing Idle: the book window.
     void onClick() override;

@@ -40,7 +40,7 @@ void AquariumScene::initialize() {
 void AquariumScene::update() {
     GameScene::update();
     if (MapManager* map = m_mapMgr.get()) map->update();
-    if (!engine::Input::getKeyUp(engine::BackKey)) return;
+    if (!engine::Input::getKeyUp(engine::kBackKey)) return;
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     if (scenes && scenes->isLoading()) return;
     if (TutorialManager::instance().isRunning()) return;

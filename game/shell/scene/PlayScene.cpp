@@ -96,7 +96,7 @@ void PlayScene::onLateUpdate() {
 }
 
 void PlayScene::updateBackKey() {
-    if (!engine::Input::getKeyUp(engine::BackKey)) return;
+    if (!engine::Input::getKeyUp(engine::kBackKey)) return;
     engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
     if (scenes && scenes->isLoading()) return;
     if (TutorialManager::instance().isRunning()) return;

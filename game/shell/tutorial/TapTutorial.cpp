@@ -56,7 +56,7 @@ engine::Routine TapTutorial::coTapDelay() {
     // The back key released counts as a tap, until a tap has been taken.
     while (m_isDoneTapDelay) {
         co_await engine::nextFrame();
-        if (engine::Input::getKeyUp(engine::BackKey)) {
+        if (engine::Input::getKeyUp(engine::kBackKey)) {
             onTap();
             break;
         }

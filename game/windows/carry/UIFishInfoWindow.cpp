@@ -1,13 +1,11 @@
 #include "game/windows/carry/UIFishInfoWindow.h"
 
-#include <memory>
-
 #include "framework/console/Console.h"
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/FishTable.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
+#include "game/windows/carry/FishRowFill.h"
 #include "game/windows/carry/UIFishLayoutGroupItem.h"
 
 namespace tidewake {
@@ -29,14 +27,10 @@ void UIFishInfoWindow::initialize(Zelkor::UIWindowCreateDataPtr createData) {
         Zelkor::Console::error("Unmatched table Id : {0}", m_tableId);
         return;
     }
-    if (engine::Text* price = m_textPrice.get()) price->setText(ExtensionHelper::intComma(row->price()));
-    if (engine::Text* name = m_textName.get()) name->setText(StringHelper::get(row->nameId()));
     if (engine::Text* desc = m_textDesc.get()) desc->setText(StringHelper::get(row->descId()));
-    if (UIFishLayoutGroupItem* card = m_fishLayoutGroupItem.get()) {
-        auto cardData = std::make_shared<UIFishLayoutGroupItemCreateData>();
-        cardData->tableId = m_tableId;
-        card->initialize(cardData);
-    }
+    // No bonus line: the information shows the fish's own price.
+    FishRowFill::fill(m_tableId, *row, m_textName.get(), m_textPrice.get(), nullptr,
+                      m_fishLayoutGroupItem.get());
 }
 
 void UIFishInfoWindow::onSendAquarium() {

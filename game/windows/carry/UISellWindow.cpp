@@ -1,14 +1,10 @@
 #include "game/windows/carry/UISellWindow.h"
 
-#include <memory>
-
 #include "framework/console/Console.h"
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/FishTable.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/data/text/ExtensionHelper.h"
-#include "game/data/text/StringHelper.h"
-#include "game/windows/carry/FishPrice.h"
+#include "game/windows/carry/FishRowFill.h"
 #include "game/windows/carry/UIFishLayoutGroupItem.h"
 
 namespace tidewake {
@@ -31,15 +27,8 @@ void UISellWindow::initialize(Zelkor::UIWindowCreateDataPtr createData) {
         Zelkor::Console::error("Unmatched table Id : {0}", m_tableId);
         return;
     }
-    if (engine::Text* name = m_textName.get()) name->setText(StringHelper::get(row->nameId()));
-    if (engine::Text* price = m_textPrice.get()) price->setText(ExtensionHelper::intComma(row->price()));
-    if (engine::Text* bonus = m_textBonusPrice.get())
-        bonus->setText(FishPrice::bonusText(row->price(), FishPrice::goldBonusRate()));
-    if (UIFishLayoutGroupItem* card = m_fishLayoutGroupItem.get()) {
-        auto cardData = std::make_shared<UIFishLayoutGroupItemCreateData>();
-        cardData->tableId = m_tableId;
-        card->initialize(cardData);
-    }
+    FishRowFill::fill(m_tableId, *row, m_textName.get(), m_textPrice.get(), m_textBonusPrice.get(),
+                      m_fishLayoutGroupItem.get());
 }
 
 void UISellWindow::onYes() {

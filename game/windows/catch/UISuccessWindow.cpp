@@ -9,7 +9,6 @@
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/FishTable.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/text/eStringGrade.h"
 #include "game/data/user/User.h"
@@ -27,7 +26,7 @@
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/tutorial/TutorialManager.h"
 #include "game/shell/window/GameUIManager.h"
-#include "game/windows/carry/FishPrice.h"
+#include "game/windows/carry/FishRowFill.h"
 #include "game/windows/carry/UIFishLayoutGroupItem.h"
 #include "game/windows/catch/UIBaitTipWindow.h"
 
@@ -77,15 +76,8 @@ void UISuccessWindow::initialize(Zelkor::UIWindowCreateDataPtr createData) {
     if (m_tableId <= 0) {
         Zelkor::Console::error("Unmatched table Id : {0}", m_tableId);
     } else if (auto row = GameTableManager::instance().getRow<FishRow>(eTable::Fish, m_tableId)) {
-        if (engine::Text* name = m_textName.get()) name->setText(StringHelper::get(row->nameId()));
-        if (engine::Text* price = m_textPrice.get()) price->setText(ExtensionHelper::intComma(row->price()));
-        if (engine::Text* bonus = m_textBonusPrice.get())
-            bonus->setText(FishPrice::bonusText(row->price(), FishPrice::goldBonusRate()));
-        if (UIFishLayoutGroupItem* card = m_fishLayoutGroupItem.get()) {
-            auto cardData = std::make_shared<UIFishLayoutGroupItemCreateData>();
-            cardData->tableId = m_tableId;
-            card->initialize(cardData);
-        }
+        FishRowFill::fill(m_tableId, *row, m_textName.get(), m_textPrice.get(), m_textBonusPrice.get(),
+                          m_fishLayoutGroupItem.get());
     }
     user.userQuest().addFishId(m_tableId);
 }

@@ -1,5 +1,6 @@
 // The play HUD in the running game: the cartoon hands over to Intro, the HUD shows at Idle and
-// follows a cast (gauge, fishing button faces, panels, depth), and the chest strip opens a chest.
+// follows a cast (gauge, fishing button faces, panels, depth), the chest strip opens a chest, the
+// gold rolls and the quest entry shows its fish.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/QuestTable.h"
+#include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
 #include "game/fishing/state/FishingStateMachine.h"
@@ -18,10 +22,13 @@
 #include "game/shell/hud/UICartoon.h"
 #include "game/shell/hud/UIPlayChestNotificatorItem.h"
 #include "game/shell/hud/UIPlayScene.h"
+#include "game/shell/hud/UIQuestMiniLayoutGroupItem.h"
 #include "game/shell/names/eWindow.h"
 #include "game/shell/tab/UIWindowTab.h"
 #include "game/shell/tutorial/TutorialManager.h"
 #include "game/shell/window/GameUIManager.h"
+#include "game/windows/carry/UIFishLayoutGroup.h"
+#include "game/windows/carry/UIFishLayoutGroupItem.h"
 #include "tests/content/scenes/StartUpFixture.h"
 #include "tests/support/Tutorials.h"
 
@@ -165,6 +172,65 @@ TEST_F(PlayHudTest, TheChestStripGetsAnIconAndOpensItBehindTheBlur) {
     tidewake::User::instance().userChest().removeChest(uid);
     frames(1);
     EXPECT_EQ(strip->itemCount(), 0);
+}
+
+TEST_F(PlayHudTest, TheInfoPanelsGoldRollsWithEveryChangeOfTheGold) {
+    toIdle(Tutorials::AllCleared);
+    ui->uiPlayTop()->setActivePanel(true, false, 0.2f);
+    engine::Ref<engine::SceneObject> counter = ui->uiPlayTop()->uiPlayInfo()->sceneObject().find("PlayerGold/TextPlayerGold");
+    ASSERT_TRUE(counter && counter->activeInHierarchy());
+    engine::Text& shown = *counter->getComponent<engine::Text>();
+    tidewake::UserCurrency& purse = tidewake::User::instance().userCurrency();
+    const int64_t start = purse.gold();
+    EXPECT_EQ(shown.text(), tidewake::ExtensionHelper::longComma(start));
+    purse.increaseGold(1500);
+    frames(6);
+    int64_t between = 0;
+    for (char c : shown.text())
+        if (c >= '0' && c <= '9') between = between * 10 + (c - '0');
+    EXPECT_GT(between, start);
+    EXPECT_LT(between, start + 1500);
+    frames(30);  // 0.5 s of roll-up and its last frame
+    EXPECT_EQ(shown.text(), tidewake::ExtensionHelper::longComma(start + 1500));
+    purse.decreaseGold(700);
+    frames(36);
+    EXPECT_EQ(shown.text(), tidewake::ExtensionHelper::longComma(start + 800));
+    // The shop carries its own purse, which shows the gold as it opens and rolls with it too.
+    ui->uiPlayTop()->uiPlayInfo()->onOpenShopWindow();
+    frames(40);
+    auto shop = tidewake::GameUIManager::instance()->getWindowByPath<tidewake::UIGameWindow>(
+        std::string(tidewake::eWindow::ShopWindow));
+    ASSERT_TRUE(shop);
+    engine::Ref<engine::SceneObject> shopCounter = shop->sceneObject().find("Window/PlayerGold/TextPlayerGold");
+    ASSERT_TRUE(shopCounter && shopCounter->activeInHierarchy());
+    EXPECT_EQ(shopCounter->getComponent<engine::Text>()->text(), tidewake::ExtensionHelper::longComma(start + 800));
+    purse.increaseGold(200);
+    frames(36);
+    EXPECT_EQ(shopCounter->getComponent<engine::Text>()->text(), tidewake::ExtensionHelper::longComma(start + 1000));
+    EXPECT_TRUE(exceptions().empty());
+}
+
+TEST_F(PlayHudTest, TheQuestEntryShowsItsTargetFishOpaqueOnceCredited) {
+    toIdle(Tutorials::AllCleared);
+    auto entries = ui->uiPlayTop()->uIQuestMiniLayoutGroup()->getEnumerator();
+    ASSERT_EQ(entries.size(), 1u);
+    auto* entry = dynamic_cast<tidewake::UIQuestMiniLayoutGroupItem*>(entries.front().get());
+    ASSERT_NE(entry, nullptr);
+    tidewake::UserQuest& quests = tidewake::User::instance().userQuest();
+    auto row = tidewake::GameTableManager::instance().getRow<tidewake::QuestRow>(
+        tidewake::eTable::Quest, quests.getQuestId(tidewake::eQuestSlot::Normal));
+    ASSERT_TRUE(row);
+    const auto& cards = entry->m_uiFishLayoutGroup->getEnumerator();
+    ASSERT_EQ(static_cast<int32_t>(cards.size()), row->fishIdsCount());
+    auto alphaOf = [&](size_t i) {
+        return dynamic_cast<tidewake::UIFishLayoutGroupItem&>(*cards[i]).m_canvasGroupPanel->alpha();
+    };
+    for (size_t i = 0; i < cards.size(); ++i) EXPECT_LT(alphaOf(i), 1.0f) << "nothing credited yet";
+    quests.addFishId(row->getFishEnumerator().front());
+    frames(2);  // the refresh message
+    EXPECT_EQ(alphaOf(0), 1.0f);
+    for (size_t i = 1; i < cards.size(); ++i) EXPECT_LT(alphaOf(i), 1.0f);
+    EXPECT_TRUE(exceptions().empty());
 }
 
 TEST_F(PlayHudTest, TheHudOpensTheShopBookAndGearBoxOnTheirTabsWithTheirTutorials) {

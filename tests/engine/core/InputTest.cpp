@@ -26,12 +26,12 @@ TEST_F(InputTest, KeysShowDownHeldAndUpInTheFramesTheyHappen) {
 
     input().backKey();
     frames(1);
-    EXPECT_TRUE(Input::getKeyDown(engine::BackKey));
-    EXPECT_FALSE(Input::getKeyUp(engine::BackKey));
+    EXPECT_TRUE(Input::getKeyDown(engine::kBackKey));
+    EXPECT_FALSE(Input::getKeyUp(engine::kBackKey));
     frames(1);
-    EXPECT_TRUE(Input::getKeyUp(engine::BackKey));
+    EXPECT_TRUE(Input::getKeyUp(engine::kBackKey));
     frames(1);
-    EXPECT_FALSE(Input::getKeyUp(engine::BackKey));
+    EXPECT_FALSE(Input::getKeyUp(engine::kBackKey));
 }
 
 TEST_F(InputTest, ClickMovesThePointerAndTouchZero) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/Application.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/RewardTable.h"
 #include "game/shell/services/InAppManager.h"
 #include "game/shell/tab/UIWindowTabItem.h"
 #include "game/shell/tutorial/TutorialManager.h"
@@ -104,6 +106,12 @@ TEST_F(UIShopWindowTest, FreeGoldIsPaidOnceAVideoInItsRangeAfterTheReward) {
     const int64_t first = user().userCurrency().gold();
     EXPECT_GE(first, 700);
     EXPECT_LE(first, 1499);
+    // The grant is the card's own range; its text is its reward row's, which must say the same
+    // (maximum excluded, as the not-enough-gold window's video reads that row).
+    auto row = GameTableManager::instance().getRow<RewardRow>(eTable::Reward, freeGold->shopRow()->rewardId());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->minCount(), UIShopAdsLayoutGroupItem::MinGiftGold);
+    EXPECT_EQ(row->maxCount(), UIShopAdsLayoutGroupItem::MaxGiftGold);
     EXPECT_EQ(goldToast(), "Got Gold!");
     reward();  // a second reply without a new request
     EXPECT_EQ(user().userCurrency().gold(), first);
