@@ -43,6 +43,7 @@ bool Autoplay::answerCatch() {
     // The caught fish: mostly kept for sale, now and then used as bait or sent to the aquarium.
     if (!ScreenReader::findHittable("BtnCarry") && !ScreenReader::findHittable("BtnUseBait")) return false;
     m_sailing.fishLanded();
+    m_maps.fishLanded();
     const int roll = std::uniform_int_distribution<int>(0, 99)(m_random);
     std::vector<std::string> order = {"BtnCarry", "BtnUseBait", "BtnSendAquarium"};
     if (roll >= 90) order = {"BtnSendAquarium", "BtnCarry", "BtnUseBait"};
@@ -134,6 +135,7 @@ bool Autoplay::fish() {
         m_hold = Hold::Timed;
         m_holdEnd = m_frame + std::max<int64_t>(1, std::lround(chosen / kPowerPerSecond * 60.0f));
         m_sailing.castMade();
+        m_maps.castMade();
         note("cast with power " + std::to_string(std::lround(chosen * 100)) + "%");
         return true;
     }
@@ -169,6 +171,8 @@ void Autoplay::beforeFrame(int64_t frame) {
     }
     if (m_tutorial.follow(*this)) return;
     if (answerCatch()) return;
+    // The errands that opened a window of their own answer it, their questions included.
+    if (m_items.answerWindow(*this) || m_maps.answerWindow(*this)) return;
     // A back key that found no window to close asks whether to quit: this player goes on.
     if (m_frame - m_backAt < kReactionFrames * 9 && tapFirst({"BtnNo"})) return;
     // Windows first, each by the behaviour that opened it, then the common claims and closes.
@@ -181,7 +185,8 @@ void Autoplay::beforeFrame(int64_t frame) {
         return;
     }
     if (m_sailing.sellWhenFull(*this) || m_quests.openBook(*this) || m_chests.openChest(*this) ||
-        m_shopping.goShopping(*this) || m_aquarium.visit(*this) || m_sailing.sailOut(*this))
+        m_shopping.goShopping(*this) || m_maps.lookAtMaps(*this) || m_items.buyLure(*this) || m_aquarium.visit(*this) ||
+        m_sailing.sailOut(*this))
         return;
     fish();
 }

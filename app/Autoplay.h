@@ -6,7 +6,8 @@
 // What it does, in order of what it sees: accepts the agreement, skips the opening cartoon,
 // follows a tutorial step while one shows,
 // answers windows with the button a player would press (claim, keep, sell, confirm, close),
-// shops, claims quests and chests, sails between the port and the fishing grounds, casts with
+// shops (upgrades, boats, crew, lures), claims quests and chests, changes to a newly opened sea
+// map, sails between the port and the fishing grounds, casts with
 // the fishing button held for a chosen power and reels by holding it while its reeling face
 // shows. Each of those behaviours lives in its own class (app/Autoplay<Thing>) and acts through
 // the small set of gestures below.
@@ -19,6 +20,8 @@
 
 #include "app/AutoplayAquarium.h"
 #include "app/AutoplayChests.h"
+#include "app/AutoplayItems.h"
+#include "app/AutoplayMaps.h"
 #include "app/AutoplayQuests.h"
 #include "app/AutoplaySailing.h"
 #include "app/AutoplayTutorial.h"
@@ -83,6 +86,8 @@ private:
     AutoplayQuests m_quests;
     AutoplayChests m_chests;
     AutoplayAquarium m_aquarium;
+    AutoplayItems m_items;
+    AutoplayMaps m_maps;
     AutoplayTutorial m_tutorial;
 };
 

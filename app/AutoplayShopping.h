@@ -26,8 +26,9 @@ public:
     // On deck: opens the box menu or the shop when a purchase is in reach.
     bool goShopping(Autoplay& autoplay);
 
-    // The player's gold. The play HUD shows no gold counter, so the autoplay reads its purse as the
-    // windows' price checks do.
+    // The player's gold, settled. The gold counters on screen roll for half a second after each
+    // change, longer than the autoplay waits between two taps, so it reads its purse as the
+    // windows' price checks do instead.
     static int64_t purse();
 
 private:

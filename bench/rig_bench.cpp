@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/support/FishingLineRope.h"
 #include "content/ContentParts.h"
 #include "content/ContentRegistry.h"
 #include "content/fishing/RigTemplates.h"
@@ -20,8 +21,6 @@
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayScene.h"
 #include "framework/console/Console.h"
-#include "framework/verlet/DistanceConstraint.h"
-#include "framework/verlet/PinConstraint.h"
 #include "framework/verlet/Verlet.h"
 #include "game/data/save/GameConstants.h"
 #include "game/data/settings/GameSettings.h"
@@ -36,17 +35,12 @@
 #include "game/shell/sound/SoundManager.h"
 #include "tests/support/EngineReset.h"
 
-#ifdef TIDEWAKE_HAS_BOX2D
-#include <box2d/b2_rope.h>
-#endif
-
 namespace {
 
 using eCase = tidewake::FishingStateMachine::eCase;
 
 constexpr int kParticles = 20;
-constexpr int kIterations = Zelkor::Verlet::kRelaxPasses;
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = bench_support::kRopeFrame;
 
 // The play scene's fishing objects on a new player's gear, stepped as the play scene does.
 struct PlayRig {
@@ -156,22 +150,8 @@ BENCHMARK(BM_PlayRigFrameCasting);
 
 // The fishing line's rope as the game builds it, from rod tip to a hook 1.5 units below.
 void BM_FishLineVerletStep(benchmark::State& state) {
-    const auto& line = tidewake::GameSettings::Fishing::FishingLine{};
     Zelkor::Verlet verlet;
-    Zelkor::VerletParticlePtr previous;
-    for (int i = 0; i < kParticles; ++i) {
-        auto p = std::make_shared<Zelkor::VerletParticle>(
-            engine::Vector3(0.0f, 0.0f, -line.particleInterval * static_cast<float>(i)));
-        verlet.particles.push_back(p);
-        if (previous)
-            verlet.constraints.push_back(std::make_shared<Zelkor::DistanceConstraint>(p, previous, line.stiffness));
-        else
-            verlet.constraints.push_back(std::make_shared<Zelkor::PinConstraint>(p));
-        previous = p;
-    }
-    verlet.constraints.push_back(std::make_shared<Zelkor::PinConstraint>(previous, engine::Vector3(0.4f, -1.5f, 0.0f)));
-    verlet.setGravity(line.gravity);
-    verlet.setFriction(line.friction);
+    bench_support::buildFishingLine(verlet, kParticles);
     for (auto _ : state) {
         verlet.ForceUpdate(kFrame);
         benchmark::DoNotOptimize(verlet.particles[kParticles / 2]->pos);
@@ -180,25 +160,11 @@ void BM_FishLineVerletStep(benchmark::State& state) {
 BENCHMARK(BM_FishLineVerletStep);
 
 #ifdef TIDEWAKE_HAS_BOX2D
-// Box2D's position-based rope over the same span: 20 vertices, the first one pinned (mass 0).
+// Box2D's position-based rope over the same span and particle count, both ends fixed.
 void BM_Box2DRopeStep(benchmark::State& state) {
-    std::vector<b2Vec2> vertices;
-    std::vector<float> masses;
-    for (int i = 0; i < kParticles; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(kParticles - 1);
-        vertices.emplace_back(0.4f * t, -1.5f * t);
-        masses.push_back(i == 0 ? 0.0f : 1.0f);
-    }
-    b2RopeDef def;
-    def.vertices = vertices.data();
-    def.count = kParticles;
-    def.masses = masses.data();
-    def.gravity.Set(0.0f, -0.98f);
-    b2Rope rope;
-    rope.Create(def);
-    const b2Vec2 anchor(0.0f, 0.0f);
+    bench_support::Box2DLineRope rope(kParticles);
     for (auto _ : state) {
-        rope.Step(kFrame, kIterations, anchor);
+        rope.step();
         benchmark::ClobberMemory();
     }
 }

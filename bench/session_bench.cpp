@@ -8,7 +8,7 @@ namespace {
 
 void BM_Session(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(testing_support::runDeterminismSession());
-    state.SetItemsProcessed(state.iterations() * testing_support::DeterminismScene::SessionFrames);
+    state.SetItemsProcessed(state.iterations() * testing_support::DeterminismScene::kSessionFrames);
 }
 BENCHMARK(BM_Session)->Unit(benchmark::kMillisecond);
 

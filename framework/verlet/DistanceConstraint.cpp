@@ -17,13 +17,8 @@ DistanceConstraint::DistanceConstraint(VerletParticlePtr a, VerletParticlePtr b,
 
 void DistanceConstraint::Relax(float deltaTime, float stepCoef) {
     if (!a || !b) return;
-    const engine::Vector3 x = a->pos - b->pos;
-    const float m = x.magnitude();
-    // Coincident particles have no direction to correct along.
-    if (!(m > 0.0f)) return;
-    const float k = stiffness * ((distance * distance - m) / m * stepCoef) * deltaTime;
-    a->pos = a->pos + x * k;
-    b->pos = b->pos - x * k;
+    const float s = stiffness * stepCoef * deltaTime;
+    relax(a->pos, b->pos, s, s * (distance * distance));
 }
 
 }  // namespace Zelkor

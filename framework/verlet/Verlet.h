@@ -2,7 +2,9 @@
 // Position-based Verlet solver of a rope: integrates every particle with gravity and friction,
 // then relaxes the distance constraints and the pins in 60 passes (single precision).
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math/Vector3.h"
@@ -40,12 +42,51 @@ public:
     int32_t subStepCount(float deltaTime) const;
 
 private:
+    // A link of the laid-out rope: the particle it shares with the link before it in its run
+    // (held, kept in registers from that link) and its other one (fresh, read from the array),
+    // with its constants for the step (s and sr of DistanceConstraint::relax).
+    struct Link {
+        int32_t held;
+        int32_t fresh;
+        float s;
+        float sr;
+    };
+    // Links [begin, end) chained through shared particles, relaxed in list order.
+    struct Run {
+        std::size_t begin;
+        std::size_t end;
+    };
+    struct Pin {
+        int32_t index;
+        engine::Vector3 pos;
+    };
+
     void step(float deltaTime);
+    void stepLaidOut(float deltaTime);
     void sortConstraints();
+    bool layoutCurrent() const;
+    void layOut();
 
     std::vector<ConstraintPtr> m_sortedFrom;  // the constraint list the typed lists were made from
     std::vector<DistanceConstraint*> m_distances;
     std::vector<PinConstraint*> m_pins;
+    // The rope laid out for the step, used when every typed constraint is of its exact type
+    // (a subclass's own Relax is called through the objects instead). Made again when either
+    // list or a constraint's particles changed; each particle is copied in before the step and
+    // out after it.
+    bool m_laidOut = false;
+    std::vector<VerletParticlePtr> m_particlesFrom;  // the particle list the layout was made from
+    std::vector<std::pair<VerletParticle*, VerletParticle*>> m_distanceEnds;  // as laid out
+    std::vector<VerletParticle*> m_pinEnds;
+    std::vector<VerletParticlePtr> m_bodies;  // each particle once; held, so no address is reused
+    std::vector<engine::Vector3> m_pos;
+    std::vector<engine::Vector3> m_lastPos;
+    std::vector<int32_t> m_integrated;    // the particle list as body indexes
+    std::vector<Link> m_links;
+    std::vector<std::size_t> m_linkOwners;  // index in m_distances of each link
+    std::vector<Run> m_runs;
+    std::vector<Pin> m_pinSlots;
+    std::vector<std::size_t> m_pinOwners;  // index in m_pins of each pin slot
     engine::Vector3 m_gravity{0.0f, 0.2f, 0.0f};
     float m_friction = 0.99f;
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/prefs/Preferences.h"
 #include "engine/text/TimeSpan.h"
+#include "game/data/enums/eAbilityType.h"
 #include "game/data/user/User.h"
 #include "tests/app/HeadlessPlayFixture.h"
 
@@ -100,4 +102,36 @@ TEST_F(HeadlessPlayFixture, AutoplayBuysAndEquipsABoatAndACrewItCanPayFor) {
     EXPECT_GE(stats["purchases"].get<int>(), 2) << stats.dump();
     // Nothing was bought on credit.
     EXPECT_GE(stats["gold"].get<int64_t>(), 0);
+}
+
+// With a second map open and gold to spare, the autoplay sails to the new map from the port, buys
+// a lure for a cast, and, when the stronger fish there break off every time (the first rod
+// holds none of them), sails back to the first map.
+TEST_F(HeadlessPlayFixture, AutoplayTriesAnOpenedMapWithALureAndGoesBackWhenItsFishAreTooStrong) {
+    tidewake::AppOptions o = options(5.0);
+    o.fresh = true;
+    ASSERT_EQ(play(o), 0);
+    // Enough for the second boat and crew member, and lures after them.
+    preparePlayer(o.dataFolder, 8000);
+    ASSERT_TRUE(engine::Preferences::open(o.dataFolder));
+    tidewake::User::instance().userMap().acquire(2);
+    ASSERT_TRUE(engine::Preferences::save());
+    engine::Preferences::useMemory();
+
+    tidewake::AppOptions run = options(secondsOr(240.0));
+    run.quiet = std::getenv("TIDEWAKE_AUTOPLAY_SECONDS") == nullptr;
+    int32_t farthestMap = 0;
+    bool lureOnHook = false;
+    ASSERT_EQ(play(run,
+                   [&](int64_t, engine::ScriptedInput&) {
+                       if (!tidewake::User::hasInstance()) return true;
+                       tidewake::User& user = tidewake::User::instance();
+                       farthestMap = std::max(farthestMap, user.userMap().curMapId());
+                       lureOnHook = lureOnHook || user.userOptionItem().isEquip(tidewake::eAbilityType::BaitGrade);
+                       return true;
+                   }),
+              0);
+    EXPECT_EQ(farthestMap, 2);
+    EXPECT_TRUE(lureOnHook);
+    EXPECT_EQ(tidewake::User::instance().userMap().curMapId(), 1) << "back after the failed trial";
 }

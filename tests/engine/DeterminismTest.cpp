@@ -21,7 +21,7 @@ TEST(DeterminismTest, SessionEndsInTheRecordedState) {
     testing_support::LogCapture log;
     DeterminismTally tally;
     const uint64_t hash =
-        runDeterminismSession(DeterminismScene::SessionFrames, testing_support::DefaultSeed, &tally);
+        runDeterminismSession(DeterminismScene::kSessionFrames, testing_support::kDefaultSeed, &tally);
     EXPECT_EQ(hash, ExpectedSessionHash) << std::hex << "0x" << hash;
 
     // The session exercises what it claims to, and quietly.
@@ -45,7 +45,7 @@ TEST(DeterminismTest, TwoSessionsInOneProcessAgree) {
     const uint64_t second = runDeterminismSession();
     EXPECT_EQ(first, second);
     // A different seed moves the spawns, so the hash does see the random source.
-    EXPECT_NE(runDeterminismSession(DeterminismScene::SessionFrames, testing_support::DefaultSeed + 1),
+    EXPECT_NE(runDeterminismSession(DeterminismScene::kSessionFrames, testing_support::kDefaultSeed + 1),
               first);
 }
 

@@ -239,7 +239,7 @@ void DeterminismScene::scriptInput(int32_t frame) {
 void DeterminismScene::run(engine::Player& player, int32_t frames) {
     for (int32_t i = 0; i < frames; ++i) {
         scriptInput(m_frame++);
-        player.step(FrameTime);
+        player.step(kFrameTime);
     }
 }
 
@@ -289,7 +289,7 @@ uint64_t runDeterminismSession(int32_t frames, uint32_t seed, DeterminismTally* 
     uint64_t hash = 0;
     {
         engine::Player player;
-        player.setFrameTime(DeterminismScene::FrameTime);
+        player.setFrameTime(DeterminismScene::kFrameTime);
         auto input = std::make_shared<engine::ScriptedInput>();
         engine::Input::setSource(input);
         DeterminismScene scene(*input);

@@ -53,14 +53,14 @@ private:
 
 class DeterminismScene {
 public:
-    static constexpr int32_t SessionFrames = 600;
-    static constexpr float FrameTime = 1.0f / 60.0f;
+    static constexpr int32_t kSessionFrames = 600;
+    static constexpr float kFrameTime = 1.0f / 60.0f;
 
     // Builds the scene in the world, binding facilities to the current player; input is the
     // scripted source installed with Input::setSource.
     explicit DeterminismScene(engine::ScriptedInput& input);
 
-    // Runs frames of FrameTime on the player, scripting each frame's input before it.
+    // Runs frames of kFrameTime on the player, scripting each frame's input before it.
     void run(engine::Player& player, int32_t frames);
     // Digest of time, every root object (name, placement, body velocities), the tally and the
     // engine's counts.
@@ -80,7 +80,7 @@ private:
 
 // A whole session from resetEngine(seed): a fresh player and scripted input, the scene, then
 // `frames` frames. Returns the hash and leaves the engine reset.
-uint64_t runDeterminismSession(int32_t frames = DeterminismScene::SessionFrames, uint32_t seed = DefaultSeed,
+uint64_t runDeterminismSession(int32_t frames = DeterminismScene::kSessionFrames, uint32_t seed = kDefaultSeed,
                                DeterminismTally* tallyOut = nullptr);
 
 }  // namespace testing_support

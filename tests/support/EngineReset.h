@@ -10,10 +10,10 @@
 
 namespace testing_support {
 
-inline constexpr uint32_t DefaultSeed = 12345;
+inline constexpr uint32_t kDefaultSeed = 12345;
 // Where the fake wall clock stands at the start of each test (local naive time).
 inline engine::DateTime fakeClockStart() { return engine::DateTime(2024, 6, 1, 12, 0, 0); }
 
-void resetEngine(uint32_t seed = DefaultSeed);
+void resetEngine(uint32_t seed = kDefaultSeed);
 
 }  // namespace testing_support

@@ -10,7 +10,7 @@ void EngineTest::SetUp() {
     m_log = std::make_unique<LogCapture>();
     resetEngine();
     m_player = std::make_unique<engine::Player>();
-    m_player->setFrameTime(FrameTime);
+    m_player->setFrameTime(kFrameTime);
     engine::SceneServices::attach(*m_player);
     m_input = std::make_shared<engine::ScriptedInput>();
     engine::Input::setSource(m_input);

@@ -23,7 +23,7 @@ using Trace = std::vector<std::string>;
 
 class EngineTest : public ::testing::Test {
 protected:
-    static constexpr float FrameTime = 1.0f / 60.0f;
+    static constexpr float kFrameTime = 1.0f / 60.0f;
 
     void SetUp() override;
     void TearDown() override;

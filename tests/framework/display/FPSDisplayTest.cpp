@@ -22,9 +22,9 @@ TEST_F(FPSDisplayTest, ShowsTheSmoothedFrameTimeAndRate) {
     fps->deltaTime = 0.0f;
     frames(1);
     // One frame of 1/60 s moves the average a tenth of the way from 0.
-    EXPECT_NEAR(fps->deltaTime, FrameTime * 0.1f, 1e-6f);
+    EXPECT_NEAR(fps->deltaTime, kFrameTime * 0.1f, 1e-6f);
     frames(200);
-    EXPECT_NEAR(fps->deltaTime, FrameTime, 1e-5f);
+    EXPECT_NEAR(fps->deltaTime, kFrameTime, 1e-5f);
     EXPECT_EQ(fps->text(), "16.7 ms (60 fps)");
     const auto labels = engine::GUI::labels();
     ASSERT_EQ(labels.size(), 1u);

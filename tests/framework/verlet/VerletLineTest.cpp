@@ -200,3 +200,137 @@ TEST_F(VerletLineTest, ConstraintsChangedBetweenStepsTakeEffectInTheNextStep) {
     v.ForceUpdate(0.0f);
     EXPECT_EQ(a->pos, Vector3(5, 5, 5));
 }
+
+namespace {
+
+// Counts the passes it is relaxed in.
+class CountingConstraint : public Zelkor::Constraint {
+public:
+    void Relax(float, float) override { ++relaxed; }
+    int relaxed = 0;
+};
+
+// A link that also counts its passes, relaxing as a plain link does.
+class CountingLink : public DistanceConstraint {
+public:
+    using DistanceConstraint::DistanceConstraint;
+    void Relax(float deltaTime, float stepCoef) override {
+        ++relaxed;
+        DistanceConstraint::Relax(deltaTime, stepCoef);
+    }
+    int relaxed = 0;
+};
+
+// A rope that is not a simple chain: links written both ways round, a branch, a link back along
+// the one before it, a self link, a link missing a particle, a particle listed twice, one listed
+// not at all (only linked), a missing entry, and a constraint of another type.
+struct TangledRope {
+    std::vector<std::shared_ptr<VerletParticle>> p;
+    Verlet verlet;
+    std::vector<std::shared_ptr<DistanceConstraint>> links;
+    std::vector<std::shared_ptr<PinConstraint>> pins;
+    std::shared_ptr<CountingConstraint> other = std::make_shared<CountingConstraint>();
+
+    TangledRope() {
+        for (int i = 0; i < 6; ++i) {
+            p.push_back(std::make_shared<VerletParticle>(Vector3(0.3f * i, -0.1f * i * i, 0.05f * i)));
+            p.back()->lastPos = p.back()->pos + Vector3(0.01f * i, 0.02f, -0.01f);
+        }
+        verlet.setGravity({0, -0.98f, 0});
+        verlet.setFriction(0.97f);
+        verlet.particles = {p[0], p[1], p[2], p[3], p[3], p[4], nullptr};
+        auto link = [&](const std::shared_ptr<VerletParticle>& a, const std::shared_ptr<VerletParticle>& b, float s) {
+            links.push_back(std::make_shared<DistanceConstraint>(a, b, s, 0.3f));
+            return links.back();
+        };
+        pins = {std::make_shared<PinConstraint>(p[0]), std::make_shared<PinConstraint>(p[5], Vector3(2, 0, 0))};
+        verlet.constraints = {pins[0], link(p[1], p[0], 100), link(p[1], p[2], 200), other, link(p[3], p[2], 300),
+                              link(p[3], p[3], 400), link(nullptr, p[2], 100), link(p[5], p[0], 150),
+                              link(p[4], p[2], 250), link(p[2], p[4], 120), pins[1]};
+    }
+};
+
+// The same step done by hand on the objects: integrate, then each pass every link in list order
+// through its own Relax, then every pin.
+void stepByHand(TangledRope& r, float deltaTime) {
+    const int32_t n = r.verlet.subStepCount(deltaTime);
+    const float h = deltaTime / static_cast<float>(n);
+    for (int32_t i = 0; i < n; ++i) {
+        for (const auto& q : r.verlet.particles) {
+            if (!q) continue;
+            const Vector3 velocity = (q->pos - q->lastPos) * r.verlet.Friction();
+            q->lastPos = q->pos;
+            q->pos = q->pos + r.verlet.Gravity() * h;
+            q->pos = q->pos + velocity * h;
+        }
+        for (int32_t pass = 0; pass < Verlet::kRelaxPasses; ++pass) {
+            for (const auto& c : r.verlet.constraints)
+                if (auto* d = dynamic_cast<DistanceConstraint*>(c.get())) d->Relax(h, 1.0f / Verlet::kRelaxPasses);
+            for (const auto& c : r.verlet.constraints)
+                if (auto* pin = dynamic_cast<PinConstraint*>(c.get())) pin->Relax(h, 1.0f / Verlet::kRelaxPasses);
+        }
+    }
+}
+
+void expectSameRope(const TangledRope& solved, const TangledRope& byHand, const char* when) {
+    for (std::size_t i = 0; i < solved.p.size(); ++i) {
+        const Vector3 s[] = {solved.p[i]->pos, solved.p[i]->lastPos};
+        const Vector3 h[] = {byHand.p[i]->pos, byHand.p[i]->lastPos};
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_FLOAT_EQ(s[k].x, h[k].x) << when << ", particle " << i << (k ? " lastPos" : " pos");
+            EXPECT_FLOAT_EQ(s[k].y, h[k].y) << when << ", particle " << i << (k ? " lastPos" : " pos");
+            EXPECT_FLOAT_EQ(s[k].z, h[k].z) << when << ", particle " << i << (k ? " lastPos" : " pos");
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(VerletLineTest, TheSolverRelaxesAnyConstraintListAsItsConstraintsWouldOneByOne) {
+    TangledRope solved;
+    TangledRope byHand;
+    auto both = [&](auto&& change) {
+        change(solved);
+        change(byHand);
+    };
+    solved.verlet.ForceUpdate(1.0f / 60.0f);
+    stepByHand(byHand, 1.0f / 60.0f);
+    expectSameRope(solved, byHand, "first step");
+    ASSERT_TRUE(std::isfinite(solved.p[3]->pos.x));
+    EXPECT_NE(solved.p[5]->lastPos, solved.p[5]->pos - Vector3(0.05f, 0.02f, -0.01f));  // pinned, not integrated
+    EXPECT_EQ(solved.other->relaxed, 0);
+
+    // Between steps: a link given another particle, stiffness and rest lengths, a moved pin, a
+    // particle dropped from the list; then a step long enough to be split.
+    both([](TangledRope& r) {
+        r.links[3]->b = r.p[1];
+        r.links[0]->stiffness = 500.0f;
+        r.links[1]->distance = 0.05f;
+        r.pins[1]->pos = {1.0f, -1.0f, 0.5f};
+        r.verlet.particles.pop_back();
+        r.verlet.particles.erase(r.verlet.particles.begin() + 4);
+    });
+    solved.verlet.ForceUpdate(1.0f / 60.0f);
+    stepByHand(byHand, 1.0f / 60.0f);
+    expectSameRope(solved, byHand, "after the changes");
+    ASSERT_GT(solved.verlet.subStepCount(0.2f), 1);
+    for (int i = 0; i < 3; ++i) {
+        solved.verlet.ForceUpdate(0.2f);
+        stepByHand(byHand, 0.2f);
+    }
+    expectSameRope(solved, byHand, "after split steps");
+}
+
+TEST_F(VerletLineTest, ASubclassedLinkIsRelaxedThroughItsOwnRelax) {
+    Verlet v;
+    auto a = std::make_shared<VerletParticle>(Vector3(0, 0, 0));
+    auto b = std::make_shared<VerletParticle>(Vector3(0.5f, 0, 0));
+    b->lastPos = {0.4f, 0, 0};
+    v.setGravity({0, -1, 0});
+    v.particles = {a, b};
+    auto link = std::make_shared<CountingLink>(a, b, 100.0f);
+    v.constraints = {std::make_shared<PinConstraint>(a), link};
+    v.ForceUpdate(0.1f);
+    EXPECT_EQ(link->relaxed, Verlet::kRelaxPasses);
+    EXPECT_NEAR(b->pos.x, 0.0609215f, 2e-5f);  // as the plain link in OneStepMatchesKnownNumbers
+}
