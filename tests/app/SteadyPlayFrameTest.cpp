@@ -1,15 +1,20 @@
-// The shipped game at sea, past its tutorials, with the hook resting on its line and the bait eaten
-// up (no fish bites, so nothing is made): a window of such frames allocates nothing, the headless
-// runner's own work between frames included. Counted with a replaced global operator new.
+// The shipped game past its tutorials, on deck with the rod free, then at sea with the hook
+// resting on its line and the bait eaten up (no fish bites, so nothing is made): a window of such
+// frames allocates nothing, the headless runner's own work between frames included. The one
+// thing that is made in them is the HUD tip bubble's next step every few seconds (a new tip text,
+// a fade tween): one allocation in that frame. Counted with a replaced global operator new.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "app/ScreenReader.h"
 #include "app/TouchInjector.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/data/user/User.h"
 #include "game/fishing/fish/Fish.h"
 #include "game/fishing/hook/FishHook.h"
@@ -19,6 +24,7 @@
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/state/FishingStateMachine.h"
 #include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/hud/UITipWordBubble.h"
 #include "game/shell/scene/PlayScene.h"
 #include "tests/app/HeadlessPlayFixture.h"
 #include "tests/support/AllocationCount.h"
@@ -28,7 +34,7 @@ namespace {
 using tidewake::ScreenReader;
 
 constexpr int kRestFrames = 60;  // frames the hook must stay where it is before counting
-constexpr int kWindow = 180;
+constexpr int kWindow = 60 * 14;  // a whole cycle of the tip bubble (5 + 5 + 3 s and its fades)
 
 engine::Ref<tidewake::PlayScene> playScene() {
     engine::Ref<tidewake::GameSceneManager> scenes = tidewake::GameSceneManager::instance();
@@ -51,29 +57,76 @@ engine::Ref<tidewake::FishHook> sunkHook() {
     return rig ? rig->fishHook() : engine::Ref<tidewake::FishHook>();
 }
 
-// Answers the start-up windows, casts once, eats the bait up once the hook is in the water, waits
-// until the hook rests (while it sinks, the depth label shows a new number now and then), then
-// counts each frame's allocations over the window.
+// Each frame's allocations over a window of frames, the headless runner's steps between them
+// included, and what the HUD's tip bubble showed after it. Nothing in it allocates.
+struct Window {
+    std::array<long, kWindow> perFrame{};
+    std::array<int32_t, kWindow> tip{};
+    std::array<float, kWindow> tipAlpha{};
+    int counted = 0;
+    long last = 0;
+    engine::Ref<tidewake::UITipWordBubble> bubble;
+    engine::Ref<engine::CanvasGroup> bubbleGroup;
+
+    void open() {
+        std::vector<engine::Ref<tidewake::UITipWordBubble>> bubbles = engine::World::findObjectsOfType<tidewake::UITipWordBubble>();
+        if (!bubbles.empty()) bubble = bubbles.front();
+        if (bubble) bubbleGroup = bubble->sceneObject().getComponent<engine::CanvasGroup>();
+        last = testing_support::allocations();
+        testing_support::countAllocations(true);
+    }
+    // Records the frame just run; false once the window is full (counting stops).
+    bool record() {
+        const long now = testing_support::allocations();
+        const auto i = static_cast<std::size_t>(counted);
+        perFrame[i] = now - last;
+        last = now;
+        tip[i] = bubble ? bubble->curIndex() : 0;
+        tipAlpha[i] = bubbleGroup ? bubbleGroup->alpha() : 0.0f;
+        if (++counted < kWindow) return true;
+        testing_support::countAllocations(false);
+        return false;
+    }
+    // True when the tip bubble took its next timed step in or just after frame i: a new tip
+    // (a new text) or the start of a fade (a new tween). Such a frame makes one thing.
+    bool tipStepped(std::size_t i) const {
+        auto stepped = [&](std::size_t j) {
+            if (j == 0 || j >= tip.size()) return false;
+            const bool resting = tipAlpha[j - 1] == 0.0f || tipAlpha[j - 1] == 1.0f;
+            return tip[j] != tip[j - 1] || (resting && tipAlpha[j] != tipAlpha[j - 1]);
+        };
+        return stepped(i) || stepped(i + 1);
+    }
+    // " frame i: n" for each frame that allocated, but for one allocation where the tip stepped.
+    std::string allocating() const {
+        std::string text;
+        for (std::size_t i = 0; i < perFrame.size(); ++i)
+            if (perFrame[i] != 0 && !(perFrame[i] == 1 && tipStepped(i)))
+                text += " frame " + std::to_string(i) + ": " + std::to_string(perFrame[i]);
+        return text;
+    }
+};
+
+// Answers the start-up windows, counts a window on deck once the rod is free, casts once, eats
+// the bait up once the hook is in the water, waits until the hook rests (while it sinks, the depth
+// label shows a new number now and then), then counts a window at sea.
 struct SteadyFinger {
-    enum class Step { Ready, Charging, Sinking, Settling, Counting, Done };
+    enum class Step { Ready, OnDeck, Charging, Sinking, Settling, AtSea, Done };
     Step step = Step::Ready;
     int64_t until = 0;
     int shownFish = 0;
     bool stillOnLine = false;
     float restingY = 0.0f;
     int restingFor = 0;
-    int counted = 0;
-    long last = 0;
-    std::array<long, kWindow> perFrame{};
+    Window deck, sea;
 
     bool operator()(int64_t frame, engine::ScriptedInput& input) {
-        if (step == Step::Counting) {
-            // Nothing here allocates: the window holds the game's frames and the runner's steps.
-            const long now = testing_support::allocations();
-            perFrame[static_cast<std::size_t>(counted)] = now - last;
-            last = now;
-            if (++counted < kWindow) return true;
-            testing_support::countAllocations(false);
+        if (step == Step::OnDeck) {
+            if (!deck.record()) step = Step::Ready;
+            return true;
+        }
+        if (step == Step::AtSea) {
+            if (sea.record()) return true;
             stillOnLine = static_cast<bool>(sunkHook());
             step = Step::Done;
             return false;
@@ -90,6 +143,14 @@ struct SteadyFinger {
                         return true;
                     }
                 until = frame + 6;
+                return true;
+            }
+            if (deck.counted == 0) {
+                // The rod is free: a little longer for the boat to come to rest, then the window.
+                if (restingFor++ < kRestFrames) return true;
+                restingFor = 0;
+                step = Step::OnDeck;
+                deck.open();
                 return true;
             }
             finger.hold(*ScreenReader::findHittable("UIPlayFishingButton"));
@@ -120,12 +181,12 @@ struct SteadyFinger {
                 if (auto map = play->mapMgr()->getFieldMap<tidewake::FishingFieldMap>())
                     for (const auto& fish : map->fishes())
                         if (fish && fish->sceneObject().activeInHierarchy()) ++shownFish;
-            step = Step::Counting;
-            last = testing_support::allocations();
-            testing_support::countAllocations(true);
+            step = Step::AtSea;
+            sea.open();
             return true;
         }
-        case Step::Counting:
+        case Step::OnDeck:
+        case Step::AtSea:
         case Step::Done:
             return false;
         }
@@ -135,7 +196,7 @@ struct SteadyFinger {
 
 }  // namespace
 
-TEST_F(HeadlessPlayFixture, ASteadyFrameAtSeaAllocatesNothing) {
+TEST_F(HeadlessPlayFixture, ASteadyFrameOnDeckAndAtSeaAllocatesNothing) {
     makePlayerPastTutorials();
     tidewake::AppOptions o = options(120.0);
     o.autoplay = false;
@@ -144,11 +205,9 @@ TEST_F(HeadlessPlayFixture, ASteadyFrameAtSeaAllocatesNothing) {
     testing_support::countAllocations(false);
 
     ASSERT_EQ(finger.step, SteadyFinger::Step::Done) << "the hook never came to rest on its line";
-    EXPECT_GT(finger.shownFish, 0);  // fish swim in the window
+    EXPECT_EQ(finger.deck.counted, kWindow);
+    EXPECT_GT(finger.shownFish, 0);  // fish swim in the window at sea
     EXPECT_TRUE(finger.stillOnLine);
-    std::string allocating;
-    for (int i = 0; i < kWindow; ++i)
-        if (finger.perFrame[static_cast<std::size_t>(i)] != 0)
-            allocating += " frame " + std::to_string(i) + ": " + std::to_string(finger.perFrame[static_cast<std::size_t>(i)]);
-    EXPECT_TRUE(allocating.empty()) << "allocations in steady frames:" << allocating;
+    EXPECT_EQ(finger.deck.allocating(), "") << "allocations in steady frames on deck";
+    EXPECT_EQ(finger.sea.allocating(), "") << "allocations in steady frames at sea";
 }
