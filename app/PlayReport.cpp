@@ -121,10 +121,12 @@ void PlayReport::observe(int64_t frame, double seconds) {
         }
     }
     if (now.valid) {
-        // Gear texts are read when gold moved and every few frames (equipping moves no gold), not
-        // every frame, to keep frames cheap.
-        if (!m_last.valid || now.gold != m_last.gold || frame % 6 == 0) {
+        // Gear texts are read again only when the store changed since they were read (equipping
+        // moves no gold): a steady frame reads and allocates nothing.
+        const uint64_t changes = engine::Preferences::changeCount();
+        if (!m_last.valid || changes != m_gearReadAt) {
             for (const char* key : kGearKeys) now.gear[key] = engine::Preferences::getString(key);
+            m_gearReadAt = changes;
         } else {
             now.gear = std::move(m_last.gear);
         }

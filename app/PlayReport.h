@@ -62,6 +62,7 @@ private:
     std::string caughtFishName() const;
 
     bool m_quiet;
+    uint64_t m_gearReadAt = 0;  // the store's change count when the gear texts were read
     std::FILE* m_out;
     Snapshot m_last;
     RunTotals m_totals;

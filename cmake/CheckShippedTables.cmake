@@ -1,5 +1,5 @@
 # Deciphers every shipped table with tablecrypt and the build's key pair and compares it with its
-# TSV source: each table ships, ships enciphered, and reads back exactly as authored.
+# TSV source: each table ships, ships enciphered only, and reads back exactly as authored.
 #   cmake -DTABLECRYPT=<tool> -DKEYFILE=<settings.json> -DSOURCE_DIR=<tsv folder>
 #         -DSHIPPED_DIR=<shipped folder> -DWORK_DIR=<scratch folder> -P CheckShippedTables.cmake
 
@@ -23,6 +23,12 @@ foreach(source ${sources})
   set(decoded ${WORK_DIR}/${name}.tsv)
   if(NOT EXISTS ${shipped})
     message(SEND_ERROR "${name}: not shipped (${shipped} is missing)")
+    math(EXPR failed "${failed} + 1")
+    continue()
+  endif()
+  # The resources pick a .tsv over a .txt: a plain copy left beside it would be read instead.
+  if(EXISTS ${SHIPPED_DIR}/${name}.tsv)
+    message(SEND_ERROR "${name}: a plain copy ships beside the enciphered table")
     math(EXPR failed "${failed} + 1")
     continue()
   endif()

@@ -1,7 +1,9 @@
-# Ships the design tables enciphered: every content/Resources/Table/*.tsv is enciphered line by
-# line by tablecrypt, with the build's key pair, into the app's resource folder as
-# Resources/Table/<Name>.txt. The app's plain copy of content/Resources also brings the .tsv
-# sources along; they are removed again, since the resources would pick a .tsv over a .txt.
+# Ships the app's resource folder next to the executable: a copy of content/Resources with the
+# design tables enciphered. Every content/Resources/Table/*.tsv is enciphered line by line by
+# tablecrypt, with the build's key pair, as Resources/Table/<Name>.txt. The plain copy of the
+# folder also brings the .tsv sources along; they are removed again in the same step, since the
+# resources would pick a .tsv over a .txt. The executable depends on this target, so building
+# `tidewake` alone never leaves plain tables where the game looks for enciphered ones.
 # Included at the end of the top-level CMakeLists, after the app, the tools and the tests.
 
 set(TIDEWAKE_TABLE_SOURCE_DIR ${CMAKE_SOURCE_DIR}/content/Resources/Table)
@@ -31,18 +33,18 @@ foreach(source ${TIDEWAKE_TABLE_SOURCES})
   list(APPEND plain_table_copies ${TIDEWAKE_TABLE_OUTPUT_DIR}/${name}.tsv)
 endforeach()
 
-add_custom_target(tidewake_tables ALL
+add_custom_target(tidewake_resources ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/content/Resources ${tidewake_app_dir}/Resources
   COMMAND ${CMAKE_COMMAND} -E rm -f ${plain_table_copies}
   DEPENDS ${enciphered_tables}
-  COMMENT "Removing the plain table copies from the app's resources"
+  COMMENT "Copying the app's resources without the plain table sources"
   VERBATIM)
-# After the app's plain copy of the resources, so that the removal comes last.
-add_dependencies(tidewake_tables tidewake)
+add_dependencies(tidewake tidewake_resources)
 # The game's tests read the shipped tables from there; the app's tests also start the binary, and
 # the hour of play benchmark plays on them.
 foreach(tests game_tests app_tests bench_play_hour_bench)
   if(TARGET ${tests})
-    add_dependencies(${tests} tidewake_tables)
+    add_dependencies(${tests} tidewake_resources)
   endif()
 endforeach()
 

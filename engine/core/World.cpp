@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Guard.h"
+#include "engine/core/LentVector.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateRegistry.h"
 
@@ -31,10 +32,12 @@ State& state() {
     return *s;
 }
 
-std::vector<Ref<Behaviour>> behavioursOf(const SceneObject& o) {
-    std::vector<Ref<Behaviour>> out;
+// A lent copy: hooks run while it is walked may add or remove components (and nest).
+LentVector<Ref<Behaviour>> behavioursOf(const SceneObject& o) {
+    static auto* home = new std::vector<Ref<Behaviour>>;
+    LentVector<Ref<Behaviour>> out(*home);
     for (std::size_t i = 0; i < o.componentCount(); ++i)
-        if (auto* b = dynamic_cast<Behaviour*>(&o.componentAt(i))) out.emplace_back(b);
+        if (auto* b = dynamic_cast<Behaviour*>(&o.componentAt(i))) out->emplace_back(b);
     return out;
 }
 
@@ -135,14 +138,15 @@ void World::disableObject(SceneObject& object) {
 void World::activityChanged(SceneObject& object) {
     // Recompute active-in-hierarchy below the object; collect the objects that changed, in
     // hierarchy order, then run their hooks (each reads the flag as it stands by then).
-    std::vector<Ref<SceneObject>> changed;
+    static auto* home = new std::vector<Ref<SceneObject>>;
+    LentVector<Ref<SceneObject>> changed(*home);
     auto recompute = [&](auto& self, SceneObject& o, bool parentActive) -> void {
         bool now = o.m_activeSelf && parentActive;
         if (now == o.m_activeInHierarchy) return;
         o.m_activeInHierarchy = now;
         for (const auto& c : o.m_components)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->refreshRuns();
-        changed.emplace_back(&o);
+        changed->emplace_back(&o);
         for (SceneObject* c : o.m_children) self(self, *c, now);
     };
     recompute(recompute, object, object.m_parent ? object.m_parent->m_activeInHierarchy : true);

@@ -11,6 +11,11 @@
 namespace engine {
 namespace {
 
+uint64_t& changes() {
+    static uint64_t count = 0;
+    return count;
+}
+
 std::unique_ptr<PreferenceStore>& current() {
     static std::unique_ptr<PreferenceStore> store = std::make_unique<MemoryPreferenceStore>();
     return store;
@@ -58,6 +63,7 @@ void Preferences::use(std::unique_ptr<PreferenceStore> store) {
     if (!store) return;
     flushPending();
     current() = std::move(store);
+    ++changes();
 }
 
 PreferenceStore& Preferences::store() {
@@ -79,13 +85,27 @@ std::string Preferences::getString(std::string_view key, std::string_view defaul
     return text != nullptr ? std::move(*text) : std::string(defaultValue);
 }
 
-void Preferences::setInt(std::string_view key, int32_t value) { store().setInt(key, value); }
+void Preferences::setInt(std::string_view key, int32_t value) {
+    ++changes();
+    store().setInt(key, value);
+}
 
-void Preferences::setString(std::string_view key, std::string_view value) { store().setString(key, value); }
+void Preferences::setString(std::string_view key, std::string_view value) {
+    ++changes();
+    store().setString(key, value);
+}
 
-void Preferences::deleteKey(std::string_view key) { store().deleteKey(key); }
+void Preferences::deleteKey(std::string_view key) {
+    ++changes();
+    store().deleteKey(key);
+}
 
-void Preferences::deleteAll() { store().deleteAll(); }
+void Preferences::deleteAll() {
+    ++changes();
+    store().deleteAll();
+}
+
+uint64_t Preferences::changeCount() { return changes(); }
 
 bool Preferences::save() { return store().save(); }
 

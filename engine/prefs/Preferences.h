@@ -47,6 +47,9 @@ public:
     static void deleteKey(std::string_view key);
     // Removes every key.
     static void deleteAll();
+    // Grows with every set and delete made through this facade and every switch of backend, so a
+    // reader can tell, without reading, that nothing changed since it last looked.
+    static uint64_t changeCount();
     // Commits every pending change in one transaction; false (logged, changes kept) on failure.
     static bool save();
     // Saves when something is pending (the pause and quit hook); true when nothing is left pending.

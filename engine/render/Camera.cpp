@@ -161,10 +161,10 @@ void Camera::renderImageEffects() {
     // order. A behaviour that copies nothing into its destination is passed over: the next one
     // gets the same source. The last one draws to the screen; when it did not, the camera
     // copies the latest image there itself.
-    std::vector<Ref<Behaviour>> effects;
+    LentVector<Ref<Behaviour>> effects(m_effectsHome);
     for (std::size_t i = 0; i < sceneObject().componentCount(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(&sceneObject().componentAt(i));
-        if (b && b != this && !dynamic_cast<Camera*>(b) && b->isActiveAndEnabled()) effects.emplace_back(b);
+        if (b && b != this && !dynamic_cast<Camera*>(b) && b->isActiveAndEnabled()) effects->emplace_back(b);
     }
     if (effects.empty()) return;
     RenderTexture* frame = frameTarget();

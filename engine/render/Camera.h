@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/LentVector.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Quaternion.h"
@@ -131,6 +132,7 @@ private:
     float m_depth = -1.0f;
     Rect m_rect{0.0f, 0.0f, 1.0f, 1.0f};
     std::unique_ptr<RenderTexture> m_frameTarget;
+    std::vector<Ref<Behaviour>> m_effectsHome;
 };
 
 }  // namespace engine

@@ -71,8 +71,8 @@ void Animator::advance(float seconds) {
     if (!m_current || !(seconds >= 0.0f)) return;
     const std::size_t index = *m_current;
     const uint64_t play = m_playCount;
-    // A copy: an event may add clips (the list may move).
-    const AnimationClip clip = m_clips[index];
+    // Read in place: clips are only ever added, and adding one moves no other.
+    const AnimationClip& clip = m_clips[index];
     const double length = clip.length;
     const bool includeStart = m_fresh;
     m_fresh = false;

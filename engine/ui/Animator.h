@@ -8,6 +8,7 @@
 // logs an error; an exception in one is logged and the clip goes on.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,7 +29,7 @@ public:
     // Adds a clip after the others. The first added is the default; added to an enabled
     // animator, it starts at once.
     void addClip(AnimationClip clip);
-    const std::vector<AnimationClip>& clips() const { return m_clips; }
+    const std::deque<AnimationClip>& clips() const { return m_clips; }
     // The first clip of this name, or nullptr.
     const AnimationClip* findClip(std::string_view name) const;
     // Binds a function to an event name; several bindings of one name all run, in order.
@@ -65,7 +66,8 @@ private:
     void start(std::size_t clip, float time);
     void fire(const AnimationClip& clip, float from, float to, bool includeFrom);
 
-    std::vector<AnimationClip> m_clips;
+    // A deque: adding a clip (an event may) leaves the others where they are.
+    std::deque<AnimationClip> m_clips;
     std::map<std::string, std::vector<std::function<void()>>, std::less<>> m_bindings;
     UpdateMode m_updateMode = UpdateMode::Normal;
     float m_speed = 1.0f;

@@ -12,8 +12,10 @@ template <class F>
 void forEachGroup(const SceneObject& object, F&& f) {
     for (const SceneObject* o = &object; o; o = o->parent()) {
         bool stop = false;
-        for (const Ref<CanvasGroup>& g : o->getComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        // In place, not through a copied list: f only reads, so the components cannot change.
+        for (std::size_t i = 0; i < o->componentCount(); ++i) {
+            const auto* g = dynamic_cast<const CanvasGroup*>(&o->componentAt(i));
+            if (!g || !g->enabled()) continue;
             f(*g);
             stop = stop || g->ignoreParentGroups();
         }

@@ -24,7 +24,7 @@ int32_t GridLayoutGroup::fitting(int axis) const {
 
 void GridLayoutGroup::calculateLayoutInputHorizontal() {
     LayoutGroup::calculateLayoutInputHorizontal();
-    const auto n = static_cast<int32_t>(liveChildren().size());
+    const auto n = static_cast<int32_t>(liveChildCount());
     int32_t minColumns = 1, preferredColumns = 1;
     if (m_constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = m_constraintCount;
@@ -41,7 +41,7 @@ void GridLayoutGroup::calculateLayoutInputHorizontal() {
 }
 
 void GridLayoutGroup::calculateLayoutInputVertical() {
-    const auto n = static_cast<int32_t>(liveChildren().size());
+    const auto n = static_cast<int32_t>(liveChildCount());
     int32_t rows = 1;
     if (m_constraint == Constraint::FixedColumnCount)
         rows = ceilDiv(n, m_constraintCount);
@@ -55,7 +55,7 @@ void GridLayoutGroup::calculateLayoutInputVertical() {
 }
 
 void GridLayoutGroup::place(int axis) {
-    const std::vector<RectTransform*> children = liveChildren();
+    LentVector<RectTransform*> children = liveChildren();
     const auto n = static_cast<int32_t>(children.size());
     if (n == 0) return;
     int32_t columns = 1, rows = 1;

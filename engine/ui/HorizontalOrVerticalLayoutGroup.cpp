@@ -34,7 +34,7 @@ void HorizontalOrVerticalLayoutGroup::calcAlongAxis(int axis, bool isVertical) {
     const float pad = axis == 0 ? padding().horizontal() : padding().vertical();
     float sumMin = pad, sumPreferred = pad, sumFlexible = 0.0f;
     const bool across = isVertical != (axis == 1);
-    const std::vector<RectTransform*> children = liveChildren();
+    LentVector<RectTransform*> children = liveChildren();
     for (const RectTransform* child : children) {
         const ChildSizes s = childSizes(*child, axis);
         if (across) {
@@ -61,7 +61,7 @@ void HorizontalOrVerticalLayoutGroup::setChildrenAlongAxis(int axis, bool isVert
     const float size = along(own->rect().size(), axis);
     const float alignment = alignmentOnAxis(axis);
     const bool across = isVertical != (axis == 1);
-    std::vector<RectTransform*> children = liveChildren();
+    LentVector<RectTransform*> children = liveChildren();
     if (m_reverse) std::reverse(children.begin(), children.end());
 
     if (across) {

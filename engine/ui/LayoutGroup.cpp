@@ -19,11 +19,18 @@ void LayoutGroup::calculateLayoutInputHorizontal() {
 
 std::vector<Ref<RectTransform>> LayoutGroup::rectChildren() const { return m_children; }
 
-std::vector<RectTransform*> LayoutGroup::liveChildren() const {
-    std::vector<RectTransform*> out;
+LentVector<RectTransform*> LayoutGroup::liveChildren() {
+    LentVector<RectTransform*> out(m_liveHome);
     for (const Ref<RectTransform>& c : m_children)
-        if (RectTransform* rt = c.get()) out.push_back(rt);
+        if (RectTransform* rt = c.get()) out->push_back(rt);
     return out;
+}
+
+std::size_t LayoutGroup::liveChildCount() const {
+    std::size_t n = 0;
+    for (const Ref<RectTransform>& c : m_children)
+        if (c.get()) ++n;
+    return n;
 }
 
 void LayoutGroup::setLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/LentVector.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
@@ -62,13 +63,15 @@ protected:
     float totalMin(int axis) const { return m_totalMin[static_cast<std::size_t>(axis)]; }
     float totalPreferred(int axis) const { return m_totalPreferred[static_cast<std::size_t>(axis)]; }
     float totalFlexible(int axis) const { return m_totalFlexible[static_cast<std::size_t>(axis)]; }
-    // Live children of the last collection (within a call).
-    std::vector<RectTransform*> liveChildren() const;
+    // Live children of the last collection (within a call); lent from a list the group keeps.
+    LentVector<RectTransform*> liveChildren();
+    std::size_t liveChildCount() const;
 
 private:
     RectOffset m_padding;
     TextAnchor m_childAlignment = TextAnchor::UpperLeft;
     std::vector<Ref<RectTransform>> m_children;
+    std::vector<RectTransform*> m_liveHome;
     std::array<float, 2> m_totalMin{};
     std::array<float, 2> m_totalPreferred{};
     std::array<float, 2> m_totalFlexible{};

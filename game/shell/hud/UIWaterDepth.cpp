@@ -16,8 +16,14 @@ void UIWaterDepth::setDepth(float depth) {
     const float whole = std::isfinite(depth) ? std::trunc(depth) : 0.0f;
     const char unit =
         GameSettings::instance().app().language == eLanguage::En ? eStringDistance::Yard : eStringDistance::Meter;
-    if (engine::Text* text = m_textWaterDepth.get())
-        text->setText(engine::format("{0:0.#}{1}", whole, std::string(1, unit)));
+    engine::Text* text = m_textWaterDepth.get();
+    // The text is made only when what it shows changes, not every frame of a sinking hook.
+    if (!text || (m_shown && m_shownWhole == whole && m_shownUnit == unit && text->text() == m_shownText)) return;
+    text->setText(engine::format("{0:0.#}{1}", whole, std::string(1, unit)));
+    m_shown = true;
+    m_shownWhole = whole;
+    m_shownUnit = unit;
+    m_shownText = text->text();
 }
 
 }  // namespace tidewake

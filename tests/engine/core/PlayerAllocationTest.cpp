@@ -2,15 +2,6 @@
 // earlier frames set up. Counted with a replaced global operator new (this binary only).
 #include <gtest/gtest.h>
 
-// The replacements below pair malloc with free; g++ cannot see that through inlined new/delete.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -20,32 +11,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Wait.h"
 #include "tests/engine/ui/UiScene.h"
+#include "tests/support/AllocationCount.h"
 #include "tests/support/EngineTest.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// Every unaligned form is replaced, so no block from the runtime's own new (a sanitizer's, say)
-// ever reaches the free below: std::stable_sort's buffer comes from the nothrow form.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -69,11 +36,11 @@ class PlayerAllocationTest : public testing_support::EngineTest {
 protected:
     // Heap allocations made by n frames.
     long allocationsOver(int n) {
-        g_allocations = 0;
-        g_counting = true;
+        testing_support::g_allocations = 0;
+        testing_support::countAllocations(true);
         frames(n);
-        g_counting = false;
-        return g_allocations.load();
+        testing_support::countAllocations(false);
+        return testing_support::allocations();
     }
 };
 
@@ -98,11 +65,11 @@ TEST_F(PlayerAllocationTest, ASteadyFrameAllocatesNothing) {
         o->addComponent<Idle>();
     }
     frames(3);  // started, lists settled
-    g_allocations = 0;
-    g_counting = true;
+    testing_support::g_allocations = 0;
+    testing_support::countAllocations(true);
     frames(10);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    testing_support::countAllocations(false);
+    EXPECT_EQ(testing_support::allocations(), 0);
     EXPECT_GT(ticks, 50 * 10);
 }
 

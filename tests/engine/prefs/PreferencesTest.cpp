@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/LogCapture.h"
@@ -86,4 +88,28 @@ TEST_F(PreferencesTest, FailedOpenKeepsTheCurrentStore) {
     EXPECT_TRUE(log.contains(engine::LogType::Error, "data folder"));
     EXPECT_EQ(&Preferences::store(), m_memory);
     EXPECT_EQ(Preferences::getInt("Prol"), 1);
+}
+
+TEST_F(PreferencesTest, TheChangeCountGrowsWithEverySetDeleteAndSwitchButNotWithReads) {
+    uint64_t count = Preferences::changeCount();
+    auto changed = [&] {
+        const uint64_t now = Preferences::changeCount();
+        const bool grew = now > count;
+        count = now;
+        return grew;
+    };
+    Preferences::setInt("Prol", 1);
+    EXPECT_TRUE(changed());
+    Preferences::setString("Info", "text");
+    EXPECT_TRUE(changed());
+    (void)Preferences::getString("Info");
+    (void)Preferences::hasKey("Prol");
+    ASSERT_TRUE(Preferences::save());
+    EXPECT_FALSE(changed());
+    Preferences::deleteKey("Prol");
+    EXPECT_TRUE(changed());
+    Preferences::deleteAll();
+    EXPECT_TRUE(changed());
+    Preferences::useMemory();  // another store may hold anything
+    EXPECT_TRUE(changed());
 }

@@ -88,6 +88,19 @@ TEST_F(AnimatorTest, AnEventThatSwitchesTheObjectOffStopsTheRest) {
     EXPECT_EQ(trace, (std::vector<std::string>{"onShow@1"}));
 }
 
+TEST_F(AnimatorTest, ClipsAddedByAnEventLeaveThePlayingClipWhole) {
+    player().setFrameTime(0.1f);
+    Ref<Animator> a = make(makeObject("title"));
+    // Enough clips to move any list that held them side by side, while the title clip plays.
+    a->bindEvent("onMiddle", [a] {
+        for (int i = 0; i < 64; ++i) a->addClip(AnimationClip{"extra" + std::to_string(i), 1.0f, false, {{0.5f, "x"}}, {}});
+    });
+    frames(6);
+    EXPECT_EQ(trace, (std::vector<std::string>{"onShow@1", "onMiddle@3", "onEnd@5"}));
+    EXPECT_EQ(a->currentClipName(), "title");
+    EXPECT_EQ(a->clips().size(), 66u);
+}
+
 TEST_F(AnimatorTest, UnknownClipsAndReceiversAreReported) {
     Ref<engine::SceneObject> o = makeObject("title");
     Ref<Animator> a = o->addComponent<Animator>();

@@ -73,6 +73,12 @@ TEST_F(UIPlaySceneTest, DepthIsCutToAWholeNumberWithTheLanguagesUnit) {
     depth.setDepth(12.9f);
     EXPECT_EQ(depth.m_textWaterDepth->text(), "12y");
     tidewake::GameSettings::instance().app().language = tidewake::eLanguage::Cn;
+    // The text is made again only when it would differ, also after something else wrote it.
+    depth.setDepth(13.2f);
+    EXPECT_EQ(depth.m_textWaterDepth->text(), "13m");
+    depth.m_textWaterDepth->setText("");
+    depth.setDepth(13.7f);
+    EXPECT_EQ(depth.m_textWaterDepth->text(), "13m");
 }
 
 TEST_F(UIPlaySceneTest, TheAreaTitleShowsItsTextAndEndsItself) {

@@ -1,0 +1,213 @@
+// The shipped game past its tutorials, on deck with the rod free, then at sea with the hook
+// resting on its line and the bait eaten up (no fish bites, so nothing is made): a window of such
+// frames allocates nothing, the headless runner's own work between frames included. The one
+// thing that is made in them is the HUD tip bubble's next step every few seconds (a new tip text,
+// a fade tween): one allocation in that frame. Counted with a replaced global operator new.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "app/ScreenReader.h"
+#include "app/TouchInjector.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/data/user/User.h"
+#include "game/fishing/fish/Fish.h"
+#include "game/fishing/hook/FishHook.h"
+#include "game/fishing/manager/FishingManager.h"
+#include "game/fishing/map/FishingFieldMap.h"
+#include "game/fishing/map/MapManager.h"
+#include "game/fishing/rig/Player.h"
+#include "game/fishing/state/FishingStateMachine.h"
+#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/hud/UITipWordBubble.h"
+#include "game/shell/scene/PlayScene.h"
+#include "tests/app/HeadlessPlayFixture.h"
+#include "tests/support/AllocationCount.h"
+
+namespace {
+
+using tidewake::ScreenReader;
+
+constexpr int kRestFrames = 60;  // frames the hook must stay where it is before counting
+constexpr int kWindow = 60 * 14;  // a whole cycle of the tip bubble (5 + 5 + 3 s and its fades)
+
+engine::Ref<tidewake::PlayScene> playScene() {
+    engine::Ref<tidewake::GameSceneManager> scenes = tidewake::GameSceneManager::instance();
+    engine::Ref<tidewake::PlayScene> play;
+    if (!scenes || scenes->isLoading() || !scenes->tryGetCurrentScene("Play", play) || !play->fishingMgr()) return {};
+    return play;
+}
+
+bool faceShown(std::string_view face) {
+    engine::Ref<engine::SceneObject> button = ScreenReader::findHittable("UIPlayFishingButton");
+    engine::Ref<engine::SceneObject> part = button ? button->find(face) : engine::Ref<engine::SceneObject>();
+    return part && part->activeInHierarchy();
+}
+
+engine::Ref<tidewake::FishHook> sunkHook() {
+    engine::Ref<tidewake::PlayScene> play = playScene();
+    if (!play || play->fishingMgr()->getCurStateCase() != static_cast<int32_t>(tidewake::FishingStateMachine::eCase::Reeling))
+        return {};
+    engine::Ref<tidewake::Player> rig = play->fishingMgr()->player();
+    return rig ? rig->fishHook() : engine::Ref<tidewake::FishHook>();
+}
+
+// Each frame's allocations over a window of frames, the headless runner's steps between them
+// included, and what the HUD's tip bubble showed after it. Nothing in it allocates.
+struct Window {
+    std::array<long, kWindow> perFrame{};
+    std::array<int32_t, kWindow> tip{};
+    std::array<float, kWindow> tipAlpha{};
+    int counted = 0;
+    long last = 0;
+    engine::Ref<tidewake::UITipWordBubble> bubble;
+    engine::Ref<engine::CanvasGroup> bubbleGroup;
+
+    void open() {
+        std::vector<engine::Ref<tidewake::UITipWordBubble>> bubbles = engine::World::findObjectsOfType<tidewake::UITipWordBubble>();
+        if (!bubbles.empty()) bubble = bubbles.front();
+        if (bubble) bubbleGroup = bubble->sceneObject().getComponent<engine::CanvasGroup>();
+        last = testing_support::allocations();
+        testing_support::countAllocations(true);
+    }
+    // Records the frame just run; false once the window is full (counting stops).
+    bool record() {
+        const long now = testing_support::allocations();
+        const auto i = static_cast<std::size_t>(counted);
+        perFrame[i] = now - last;
+        last = now;
+        tip[i] = bubble ? bubble->curIndex() : 0;
+        tipAlpha[i] = bubbleGroup ? bubbleGroup->alpha() : 0.0f;
+        if (++counted < kWindow) return true;
+        testing_support::countAllocations(false);
+        return false;
+    }
+    // True when the tip bubble took its next timed step in or just after frame i: a new tip
+    // (a new text) or the start of a fade (a new tween). Such a frame makes one thing.
+    bool tipStepped(std::size_t i) const {
+        auto stepped = [&](std::size_t j) {
+            if (j == 0 || j >= tip.size()) return false;
+            const bool resting = tipAlpha[j - 1] == 0.0f || tipAlpha[j - 1] == 1.0f;
+            return tip[j] != tip[j - 1] || (resting && tipAlpha[j] != tipAlpha[j - 1]);
+        };
+        return stepped(i) || stepped(i + 1);
+    }
+    // " frame i: n" for each frame that allocated, but for one allocation where the tip stepped.
+    std::string allocating() const {
+        std::string text;
+        for (std::size_t i = 0; i < perFrame.size(); ++i)
+            if (perFrame[i] != 0 && !(perFrame[i] == 1 && tipStepped(i)))
+                text += " frame " + std::to_string(i) + ": " + std::to_string(perFrame[i]);
+        return text;
+    }
+};
+
+// Answers the start-up windows, counts a window on deck once the rod is free, casts once, eats
+// the bait up once the hook is in the water, waits until the hook rests (while it sinks, the depth
+// label shows a new number now and then), then counts a window at sea.
+struct SteadyFinger {
+    enum class Step { Ready, OnDeck, Charging, Sinking, Settling, AtSea, Done };
+    Step step = Step::Ready;
+    int64_t until = 0;
+    int shownFish = 0;
+    bool stillOnLine = false;
+    float restingY = 0.0f;
+    int restingFor = 0;
+    Window deck, sea;
+
+    bool operator()(int64_t frame, engine::ScriptedInput& input) {
+        if (step == Step::OnDeck) {
+            if (!deck.record()) step = Step::Ready;
+            return true;
+        }
+        if (step == Step::AtSea) {
+            if (sea.record()) return true;
+            stillOnLine = static_cast<bool>(sunkHook());
+            step = Step::Done;
+            return false;
+        }
+        if (frame < until) return true;
+        tidewake::TouchInjector finger(input);
+        switch (step) {
+        case Step::Ready:
+            if (!faceShown("Casting")) {
+                for (const std::string& name : tidewake::Autoplay::windowButtons())
+                    if (engine::Ref<engine::SceneObject> button = ScreenReader::findHittable(name)) {
+                        finger.tap(*button);
+                        until = frame + 20;
+                        return true;
+                    }
+                until = frame + 6;
+                return true;
+            }
+            if (deck.counted == 0) {
+                // The rod is free: a little longer for the boat to come to rest, then the window.
+                if (restingFor++ < kRestFrames) return true;
+                restingFor = 0;
+                step = Step::OnDeck;
+                deck.open();
+                return true;
+            }
+            finger.hold(*ScreenReader::findHittable("UIPlayFishingButton"));
+            step = Step::Charging;
+            until = frame + 36;  // about 0.7 of the gauge
+            return true;
+        case Step::Charging:
+            if (const auto at = ScreenReader::centerOf(*ScreenReader::findShown("UIPlayFishingButton")))
+                input.pointerUp(*at);
+            step = Step::Sinking;
+            return true;
+        case Step::Sinking:
+            if (frame > 60 * 60) return false;  // the hook never reached the water
+            if (!sunkHook()) return true;
+            for (tidewake::UserStatus& status = tidewake::User::instance().userStatus(); status.curBaitHp() > 0;)
+                status.setDamage();
+            step = Step::Settling;
+            return true;
+        case Step::Settling: {
+            if (frame > 60 * 100) return false;  // the hook never came to rest
+            engine::Ref<tidewake::FishHook> hook = sunkHook();
+            if (!hook) return false;
+            const float y = hook->position().y;
+            restingFor = y == restingY ? restingFor + 1 : 0;
+            restingY = y;
+            if (restingFor < kRestFrames) return true;
+            if (engine::Ref<tidewake::PlayScene> play = playScene())
+                if (auto map = play->mapMgr()->getFieldMap<tidewake::FishingFieldMap>())
+                    for (const auto& fish : map->fishes())
+                        if (fish && fish->sceneObject().activeInHierarchy()) ++shownFish;
+            step = Step::AtSea;
+            sea.open();
+            return true;
+        }
+        case Step::OnDeck:
+        case Step::AtSea:
+        case Step::Done:
+            return false;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(HeadlessPlayFixture, ASteadyFrameOnDeckAndAtSeaAllocatesNothing) {
+    makePlayerPastTutorials();
+    tidewake::AppOptions o = options(120.0);
+    o.autoplay = false;
+    SteadyFinger finger;
+    ASSERT_EQ(play(o, std::ref(finger)), 0);
+    testing_support::countAllocations(false);
+
+    ASSERT_EQ(finger.step, SteadyFinger::Step::Done) << "the hook never came to rest on its line";
+    EXPECT_EQ(finger.deck.counted, kWindow);
+    EXPECT_GT(finger.shownFish, 0);  // fish swim in the window at sea
+    EXPECT_TRUE(finger.stillOnLine);
+    EXPECT_EQ(finger.deck.allocating(), "") << "allocations in steady frames on deck";
+    EXPECT_EQ(finger.sea.allocating(), "") << "allocations in steady frames at sea";
+}
