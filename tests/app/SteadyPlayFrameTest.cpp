@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -174,7 +175,7 @@ struct SteadyFinger {
             engine::Ref<tidewake::FishHook> hook = sunkHook();
             if (!hook) return false;
             const float y = hook->position().y;
-            restingFor = y == restingY ? restingFor + 1 : 0;
+            restingFor = std::fabs(y - restingY) < 1e-4f ? restingFor + 1 : 0;  // still, to rounding
             restingY = y;
             if (restingFor < kRestFrames) return true;
             if (engine::Ref<tidewake::PlayScene> play = playScene())
