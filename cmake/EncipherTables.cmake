@@ -40,9 +40,10 @@ add_custom_target(tidewake_resources ALL
   COMMENT "Copying the app's resources without the plain table sources"
   VERBATIM)
 add_dependencies(tidewake tidewake_resources)
-# The game's tests read the shipped tables from there; the app's tests also start the binary, and
-# the hour of play benchmark plays on them.
-foreach(tests game_tests app_tests bench_play_hour_bench)
+# The game's tests read the shipped tables from there, the app's tests also start the binary, and
+# the benchmarks that load the game play or load on them (a stale folder would measure plain tables).
+foreach(tests game_tests app_tests bench_play_hour_bench bench_play_frame_bench bench_rig_bench
+        bench_startup_bench bench_tables_bench)
   if(TARGET ${tests})
     add_dependencies(${tests} tidewake_resources)
   endif()

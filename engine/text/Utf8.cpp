@@ -153,16 +153,23 @@ std::string sanitizeUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     size_t invalid = 0;
+    size_t run = 0;  // start of the well-formed stretch not copied yet: copied whole, not by sequence
     for (size_t pos = 0; pos < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         const size_t n = sequenceAt(bytes, pos, invalid);
         if (n == 0) {
+            out.append(bytes.substr(run, pos - run));
             out += "\xEF\xBF\xBD";
             pos += invalid;
+            run = pos;
         } else {
-            out.append(bytes.substr(pos, n));
             pos += n;
         }
     }
+    out.append(bytes.substr(run));
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/crypto/AESLines.h"
 
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "framework/crypto/AES.h"
@@ -34,13 +36,27 @@ std::string mapLines(std::string_view table, std::string_view iv, std::string_vi
 }  // namespace
 
 std::vector<std::string_view> AESLines::splitLines(std::string_view text) {
+    // Line ends are found with memchr (tables are read at start-up, line by line).
     std::vector<std::string_view> lines;
+    const char* d = text.data();
+    const std::size_t n = text.size();
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
+    for (;;) {
+        const void* lf = start < n ? std::memchr(d + start, '\n', n - start) : nullptr;
+        const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - d) : n;
+        // A CR alone ends a line too; the one right before a LF belongs to it.
+        for (std::size_t from = start; from < end;) {
+            const void* cr = std::memchr(d + from, '\r', end - from);
+            if (!cr) break;
+            const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(cr) - d);
+            if (lf && at + 1 == end) break;
+            lines.push_back(text.substr(start, at - start));
+            start = from = at + 1;
+        }
+        if (!lf) break;
+        const std::size_t lineEnd = end > start && d[end - 1] == '\r' ? end - 1 : end;
+        lines.push_back(text.substr(start, lineEnd - start));
+        start = end + 1;
     }
     lines.push_back(text.substr(start));
     return lines;

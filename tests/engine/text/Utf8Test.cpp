@@ -50,6 +50,7 @@ TEST(Utf8, SanitizeReplacesEachMaximalInvalidSubpart) {
     EXPECT_EQ(engine::text::sanitizeUtf8("\xE0\x80\xAF"), r + r + r);    // bad second byte: each alone
     EXPECT_EQ(engine::text::sanitizeUtf8("\xF0\x9F\x90"), r);            // cut short at the end
     EXPECT_EQ(engine::text::sanitizeUtf8("\xFF\xFEok"), r + r + "ok");
+    EXPECT_EQ(engine::text::sanitizeUtf8("ab\xFF" "cd\xE9\xB1\xBC" "e"), "ab" + r + "cd\xE9\xB1\xBC" "e");  // runs around a bad byte
     EXPECT_TRUE(engine::text::isValidUtf8(engine::text::sanitizeUtf8("\xC0\xAF\xED\xA0\x80\xF4\x90")));
 }
 

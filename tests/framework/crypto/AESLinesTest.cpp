@@ -22,6 +22,7 @@ TEST(AESLines, SplitsAtCrLfLoneCrAndLfKeepingEmptyLines) {
     EXPECT_EQ(AESLines::splitLines(""), V{""});
     EXPECT_EQ(AESLines::splitLines("a\r\nb\rc\nd"), (V{"a", "b", "c", "d"}));
     EXPECT_EQ(AESLines::splitLines("a\n\nb\n"), (V{"a", "", "b", ""}));
+    EXPECT_EQ(AESLines::splitLines("a\r\r\nb"), (V{"a", "", "b"}));  // a CR alone, then CRLF
     EXPECT_EQ(AESLines::splitLines("a\n\r\nb\r\r"), (V{"a", "", "b", "", ""}));
 }
 
