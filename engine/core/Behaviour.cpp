@@ -20,6 +20,13 @@ void Behaviour::setEnabled(bool enabled) {
     World::enabledChanged(*this);
 }
 
+void Behaviour::refreshRuns() {
+    const bool runs = m_started && isActiveAndEnabled();
+    if (runs == m_runs) return;
+    m_runs = runs;
+    World::takingPartChanged(*this);
+}
+
 RoutineHandle Behaviour::startRoutine(Routine routine) {
     if (!sceneObject().activeInHierarchy()) {
         Log::error("Routine couldn't be started because the object '" + name() + "' is inactive");

@@ -82,12 +82,14 @@ protected:
 
 private:
     static constexpr uint8_t kAllPasses = (1u << kBehaviourPassCount) - 1;
-    void refreshRuns() { m_runs = m_started && isActiveAndEnabled(); }
+    // Recomputes m_runs; a change is copied to this behaviour's entries in the pass lists.
+    void refreshRuns();
     friend class World;
     friend class Player;
     friend class SceneObject;
-    // Started, enabled, awake and on an object active in the hierarchy: the one flag the frame's
-    // passes read. Kept by every change of those four (refreshRuns).
+    // Started, enabled, awake and on an object active in the hierarchy. Kept by every change of
+    // those four (refreshRuns), which copies it next to the pointer in each pass list: the passes
+    // test it there without touching the object.
     bool m_runs = false;
     bool m_enabled = true;
     bool m_awake = false;

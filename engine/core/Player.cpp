@@ -78,13 +78,15 @@ namespace {
 // logged and the pass resumes at the next behaviour.
 template <class F>
 void runPass(BehaviourPass pass, F&& call) {
-    const std::vector<Behaviour*>& list = World::passBehaviours(pass);
+    // The list may grow (and move) meanwhile: index it afresh each time. A gone entry never
+    // takes part.
+    const std::vector<World::PassEntry>& list = World::passEntries(pass);
     const std::size_t count = list.size();
     std::size_t i = 0;
     while (i < count) {
         try {
             for (; i < count; ++i)
-                if (Behaviour* b = list[i]; b && b->takesPart()) call(*b);
+                if (const World::PassEntry& e = list[i]; e.takesPart) call(*e.behaviour);
         } catch (...) {
             Log::exception(std::current_exception());
             ++i;

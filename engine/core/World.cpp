@@ -16,8 +16,8 @@ struct State {
     std::vector<std::unique_ptr<SceneObject>> objects;  // creation order; nullptr once freed
     std::vector<SceneObject*> roots;                    // root sibling order
     std::vector<Behaviour*> behaviours;                 // creation order; nullptr once gone
-    // Per pass, the behaviours overriding its hook, in creation order; nullptr once gone.
-    std::array<std::vector<Behaviour*>, kBehaviourPassCount> passes;
+    // Per pass, the behaviours overriding its hook, in creation order; empty entries once gone.
+    std::array<std::vector<World::PassEntry>, kBehaviourPassCount> passes;
     std::vector<Behaviour*> unstarted;  // creation order; nullptr once gone, dropped once started
     bool dirty = false;                 // something died since the last compaction
     std::vector<ObjectId> pending;                      // deferred destroys in request order
@@ -84,7 +84,7 @@ void World::componentAdded(SceneObject& object, Component& component) {
     for (std::size_t p = 0; p < kBehaviourPassCount; ++p) {
         if (!(b->m_passes & (1u << p))) continue;
         b->m_passIndex[p] = static_cast<uint32_t>(s.passes[p].size());
-        s.passes[p].push_back(b);
+        s.passes[p].push_back(PassEntry{b, b->m_runs});
     }
     b->m_unstartedIndex = static_cast<uint32_t>(s.unstarted.size());
     s.unstarted.push_back(b);
@@ -176,12 +176,21 @@ void World::behaviourGone(Behaviour& b) {
         s.behaviours[b.m_registryIndex] = nullptr;
     for (std::size_t p = 0; p < kBehaviourPassCount; ++p) {
         auto& list = s.passes[p];
-        if ((b.m_passes & (1u << p)) && b.m_passIndex[p] < list.size() && list[b.m_passIndex[p]] == &b)
-            list[b.m_passIndex[p]] = nullptr;
+        if ((b.m_passes & (1u << p)) && b.m_passIndex[p] < list.size() && list[b.m_passIndex[p]].behaviour == &b)
+            list[b.m_passIndex[p]] = PassEntry{nullptr, false};
     }
     if (b.m_unstartedIndex < s.unstarted.size() && s.unstarted[b.m_unstartedIndex] == &b)
         s.unstarted[b.m_unstartedIndex] = nullptr;
     s.dirty = true;
+}
+
+void World::takingPartChanged(Behaviour& b) {
+    State& s = state();
+    for (std::size_t p = 0; p < kBehaviourPassCount; ++p) {
+        auto& list = s.passes[p];
+        if ((b.m_passes & (1u << p)) && b.m_passIndex[p] < list.size() && list[b.m_passIndex[p]].behaviour == &b)
+            list[b.m_passIndex[p]].takesPart = b.m_runs;
+    }
 }
 
 // ---- hierarchy ----
@@ -385,7 +394,7 @@ Behaviour* World::behaviourAt(std::size_t index) {
 
 // ---- storage ----
 
-const std::vector<Behaviour*>& World::passBehaviours(BehaviourPass pass) {
+const std::vector<World::PassEntry>& World::passEntries(BehaviourPass pass) {
     return state().passes[static_cast<std::size_t>(pass)];
 }
 
@@ -408,8 +417,8 @@ void World::compactStorage() {
     for (std::size_t i = 0; i < s.behaviours.size(); ++i) s.behaviours[i]->m_registryIndex = i;
     for (std::size_t p = 0; p < kBehaviourPassCount; ++p) {
         auto& list = s.passes[p];
-        std::erase(list, nullptr);
-        for (std::size_t i = 0; i < list.size(); ++i) list[i]->m_passIndex[p] = static_cast<uint32_t>(i);
+        std::erase_if(list, [](const PassEntry& e) { return !e.behaviour; });
+        for (std::size_t i = 0; i < list.size(); ++i) list[i].behaviour->m_passIndex[p] = static_cast<uint32_t>(i);
     }
     dropStarted();
 }

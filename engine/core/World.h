@@ -76,8 +76,14 @@ public:
     static std::size_t behaviourSlotCount();
     static Behaviour* behaviourAt(std::size_t index);
 
-    // Behaviours whose type overrides the pass's hook, in creation order; nullptr once gone.
-    static const std::vector<Behaviour*>& passBehaviours(BehaviourPass pass);
+    // One behaviour of a pass list with its takesPart() flag, kept beside the pointer so that a
+    // pass walks one contiguous array; {nullptr, false} once the behaviour is gone.
+    struct PassEntry {
+        Behaviour* behaviour;
+        bool takesPart;
+    };
+    // Behaviours whose type overrides the pass's hook, in creation order.
+    static const std::vector<PassEntry>& passEntries(BehaviourPass pass);
     // Behaviours not started yet, in creation order; nullptr once gone.
     static const std::vector<Behaviour*>& unstartedBehaviours();
     // Drops the started and gone ones from that list (after the start pass).
@@ -120,6 +126,7 @@ private:
     static void activityChanged(SceneObject& object);
     static void enabledChanged(Behaviour& behaviour);
     static void behaviourGone(Behaviour& behaviour);
+    static void takingPartChanged(Behaviour& behaviour);
     static void hierarchyChanged(SceneObject& object, SceneObject* oldParent);
     static void wakeObject(SceneObject& object);
     static void disableObject(SceneObject& object);

@@ -130,7 +130,7 @@ bool CurlWebBackend::Worker::configure(Transfer& t) {
     set(curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L));
     set(curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, options.maxRedirects > 0 ? 1L : 0L));
     set(curl_easy_setopt(e, CURLOPT_MAXREDIRS, options.maxRedirects > 0 ? options.maxRedirects : 0L));
-    set(curl_easy_setopt(e, CURLOPT_USERAGENT, options.userAgent.c_str()));
+    if (!options.userAgent.empty()) set(curl_easy_setopt(e, CURLOPT_USERAGENT, options.userAgent.c_str()));
     set(curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, ""));
     set(curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, toMilliseconds(options.connectTimeoutSeconds)));
     set(curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, toMilliseconds(o.timeoutSeconds)));

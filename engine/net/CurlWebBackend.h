@@ -15,7 +15,7 @@ namespace engine {
 struct CurlOptions {
     std::string caFile;                 // PEM file of trusted certificates; empty: the system's store
     double connectTimeoutSeconds = 10;  // for the connection phase alone; 0 or less: libcurl's default
-    std::string userAgent = "Tidewake";
+    std::string userAgent;               // empty: no User-Agent header
     long maxRedirects = 5;  // redirects followed; 0 follows none
 };
 

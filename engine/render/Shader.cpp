@@ -13,8 +13,6 @@ Registry builtIns() {
         auto shader = std::make_shared<const Shader>(name, std::move(colors), std::move(floats));
         r.emplace(std::move(name), std::move(shader));
     };
-    // The UI's grey-out: 0 draws the image as it is, 1 fully grey.
-    put("Zelkor/UIGrayScale", {{"_Color", Color::white()}}, {{"_GrayScaleAmount", 0.0f}});
     // Plain full-screen copy used by image effects without a material of their own.
     put("Hidden/BlitCopy", {}, {});
     return r;

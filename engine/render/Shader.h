@@ -1,7 +1,7 @@
 #pragma once
 // A shader record: its name and the default values of the named properties it declares.
-// Shaders are assets found by name; a few built-in ones exist from the start and content can
-// add more.
+// Shaders are assets found by name; the engine ships the one its image effects fall back on, and
+// the layers above add their own.
 
 #include <map>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextGenerator.h"
 #include "framework/console/Console.h"
@@ -109,11 +110,18 @@ engine::Vector3 CanvasHelper::mouseToScreenSpacePosition(engine::Ref<engine::Can
     return camera->screenToWorldPoint({pointer.x, pointer.y, c->planeDistance()});
 }
 
+std::shared_ptr<const engine::Shader> CanvasHelper::grayScaleShader() {
+    // The framework's own shader: added on first use, and again after the engine's shaders were
+    // reset, so it never depends on who registered what.
+    if (auto shader = engine::Shader::find(kGrayScaleShader)) return shader;
+    return engine::Shader::add(kGrayScaleShader, {{"_Color", engine::Color::white()}}, {{kGrayScaleAmount, 0.0f}});
+}
+
 void CanvasHelper::setGrayScale(engine::Ref<engine::Image> image, float value) {
     Console::assert_(image.isValid(), "obj is null");
     engine::Image* target = image.get();
     if (!target) return;
-    auto material = std::make_shared<engine::Material>(kGrayScaleShader);
+    auto material = std::make_shared<engine::Material>(grayScaleShader());
     material->setFloat(kGrayScaleAmount, value);
     target->setMaterial(std::move(material));
 }

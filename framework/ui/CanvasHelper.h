@@ -4,6 +4,7 @@
 // canvas plane, a grayscale image material and a text's preferred size. Missing arguments are
 // logged as failed assertions; nothing is dereferenced then.
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -11,6 +12,7 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +25,8 @@ public:
     // Name of the grayscale image shader and its amount property.
     static constexpr const char* kGrayScaleShader = "Zelkor/UIGrayScale";
     static constexpr const char* kGrayScaleAmount = "_GrayScaleAmount";
+    // The grayscale shader (0 draws the image as it is, 1 fully grey), added when missing.
+    static std::shared_ptr<const engine::Shader> grayScaleShader();
 
     // Makes child a child of parent keeping its world placement, then resets local position,
     // scale and rotation as asked, and last stretches it over the parent.

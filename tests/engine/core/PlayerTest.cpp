@@ -233,3 +233,27 @@ TEST_F(PlayerTest, APassSeesActivityAndEnabledChangesMadeEarlierInIt) {
     frames(1);
     EXPECT_EQ(child->count("update"), 4);
 }
+
+TEST_F(PlayerTest, APassFollowsChangesAfterEarlierBehavioursDieAndTheListsCompact) {
+    auto a = makeObject("a")->addComponent<Probe>(trace, "a");
+    auto b = makeObject("b")->addComponent<Probe>(trace, "b");
+    auto c = makeObject("c")->addComponent<Probe>(trace, "c");
+    auto d = makeObject("d")->addComponent<Probe>(trace, "d");
+    frames(1);
+    World::destroy(Ref<engine::SceneObject>(&a->sceneObject()));
+    frames(1);  // a goes; the others move up in the lists
+    c->setEnabled(false);
+    frames(1);
+    EXPECT_EQ(b->count("update"), 3);
+    EXPECT_EQ(c->count("update"), 2);
+    EXPECT_EQ(d->count("update"), 3);
+    c->setEnabled(true);
+    // Destroyed at once from inside the pass: neither it nor its entry is reached again.
+    b->on("update", [&](Probe&) {
+        if (c) World::destroyImmediate(Ref<engine::SceneObject>(&c->sceneObject()));
+    });
+    frames(2);
+    EXPECT_FALSE(c.isValid());
+    EXPECT_EQ(d->count("update"), 5);
+    EXPECT_EQ(d->count("late"), 5);
+}

@@ -18,12 +18,12 @@ class MaterialTest : public render_test::RenderTest {};
 }  // namespace
 
 TEST_F(MaterialTest, ValuesFallBackToTheShaderDefaultsAndCopiesAreIndependent) {
-    auto gray = Shader::find("Zelkor/UIGrayScale");
-    ASSERT_TRUE(gray);
+    auto gray = Shader::add("Test/Gray", {{"_Color", Color::white()}}, {{"_GrayScaleAmount", 0.0f}});
+    ASSERT_EQ(Shader::find("Test/Gray"), gray);
     EXPECT_TRUE(gray->declares("_GrayScaleAmount"));
     EXPECT_FALSE(Shader::find("No/Such"));
     Material m(gray);
-    EXPECT_EQ(m.shaderName(), "Zelkor/UIGrayScale");
+    EXPECT_EQ(m.shaderName(), "Test/Gray");
     EXPECT_TRUE(m.hasProperty("_GrayScaleAmount"));
     EXPECT_FLOAT_EQ(m.getFloat("_GrayScaleAmount"), 0.0f);
     EXPECT_FALSE(m.hasProperty("_Power"));
@@ -44,7 +44,7 @@ TEST_F(MaterialTest, ValuesFallBackToTheShaderDefaultsAndCopiesAreIndependent) {
 }
 
 TEST_F(MaterialTest, ARendererCopiesItsSharedMaterialOnFirstAccess) {
-    auto shared = std::make_shared<Material>(Shader::find("Zelkor/UIGrayScale"));
+    auto shared = std::make_shared<Material>(Shader::add("Test/Gray", {{"_Color", Color::white()}}));
     shared->setName("Water");
     auto a = makeObject("a")->addComponent<MeshRenderer>();
     auto b = makeObject("b")->addComponent<engine::SpriteRenderer>();

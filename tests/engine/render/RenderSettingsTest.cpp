@@ -31,5 +31,5 @@ TEST_F(RenderSettingsTest, TheDayCycleSettingsAreHeldUntilTheRenderStateIsReset)
     EXPECT_EQ(RenderSettings::fogEndDistance(), 300.0f);
     EXPECT_NE(RenderSettings::ambientLight(), Color::gray());
     EXPECT_FALSE(engine::Shader::find("Custom/Water"));
-    EXPECT_TRUE(engine::Shader::find("Zelkor/UIGrayScale"));
+    EXPECT_TRUE(engine::Shader::find("Hidden/BlitCopy"));
 }

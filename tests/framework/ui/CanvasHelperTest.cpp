@@ -129,6 +129,12 @@ TEST_F(CanvasHelperTest, GrayScaleMaterialAndTextPreferredSize) {
     EXPECT_EQ(first->getFloat("_GrayScaleAmount"), 0.75f);
     CanvasHelper::setGrayScale(image, 0.0f);
     EXPECT_NE(image->material(), first);  // a new material every call
+    // The shader is the framework's own: it comes back after the engine's shaders are reset.
+    engine::Shader::reset();
+    CanvasHelper::setGrayScale(image, 0.5f);
+    ASSERT_TRUE(image->material());
+    EXPECT_EQ(image->material()->shaderName(), "Zelkor/UIGrayScale");
+    EXPECT_EQ(image->material()->getFloat("_GrayScaleAmount"), 0.5f);
 
     auto label = child("label", canvasObject);
     label->getComponent<RectTransform>()->setSizeDelta({50, 500});
