@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/StateRegistry.h"
@@ -33,12 +34,12 @@ void keepSoleFinger(State& s) {
                 s.soleFinger = t.fingerId;
                 break;
             }
-    std::vector<Touch> kept;
-    for (const Touch& t : s.touches)
-        if (s.soleFinger && t.fingerId == *s.soleFinger) kept.push_back(t);
+    // Filtered in place: this runs every frame a finger is down.
+    const std::optional<int32_t> sole = s.soleFinger;
+    std::erase_if(s.touches, [&](const Touch& t) { return !sole || t.fingerId != *sole; });
+    const std::vector<Touch>& kept = s.touches;
     if (kept.empty() || kept.front().phase == TouchPhase::Ended || kept.front().phase == TouchPhase::Canceled)
         s.soleFinger.reset();
-    s.touches = std::move(kept);
 }
 }  // namespace
 
@@ -77,6 +78,8 @@ void Input::poll() {
     s.touches.clear();
     if (!s.source) return;
     InputFrame frame;
+    frame.touches = std::move(s.touches);  // lent, empty: its room is kept from frame to frame
+    frame.touches.clear();
     s.source->poll(frame);
     for (const KeyEvent& e : frame.keyEvents) {
         int32_t k = code(e.key);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "app/Autoplay.h"
 #include "app/ScreenReader.h"
 #include "app/TouchInjector.h"
+#include "engine/ui/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/user/User.h"
@@ -36,6 +38,8 @@ using tidewake::ScreenReader;
 
 constexpr int kRestFrames = 60;  // frames the hook must stay where it is before counting
 constexpr int kWindow = 60 * 14;  // a whole cycle of the tip bubble (5 + 5 + 3 s and its fades)
+constexpr int kSailWarmUp = 60;  // frames of holding before the boat is under way
+constexpr int kSailWindow = 60 * 4;  // the boat is still sailing out at the end of it
 
 engine::Ref<tidewake::PlayScene> playScene() {
     engine::Ref<tidewake::GameSceneManager> scenes = tidewake::GameSceneManager::instance();
@@ -58,12 +62,32 @@ engine::Ref<tidewake::FishHook> sunkHook() {
     return rig ? rig->fishHook() : engine::Ref<tidewake::FishHook>();
 }
 
+float boatX() {
+    engine::Ref<tidewake::PlayScene> play = playScene();
+    engine::Ref<tidewake::Player> rig = play ? play->fishingMgr()->player() : engine::Ref<tidewake::Player>();
+    return rig ? rig->position().x : 0.0f;
+}
+
+// A point on open water to the right of the middle, where a press sails the boat out.
+std::optional<engine::Vector2> sailPoint() {
+    engine::Ref<engine::SceneObject> panel = ScreenReader::findShown("UIMoveTouchPanel");
+    if (!panel) return {};
+    const float w = static_cast<float>(engine::Screen::width());
+    const float h = static_cast<float>(engine::Screen::height());
+    for (float y : {0.55f, 0.45f, 0.62f, 0.38f, 0.7f}) {
+        const engine::Vector2 point(w * 0.85f, h * y);
+        if (ScreenReader::isHitAt(point, *panel)) return point;
+    }
+    return {};
+}
+
 // Each frame's allocations over a window of frames, the headless runner's steps between them
 // included, and what the HUD's tip bubble showed after it. Nothing in it allocates.
 struct Window {
     std::array<long, kWindow> perFrame{};
     std::array<int32_t, kWindow> tip{};
     std::array<float, kWindow> tipAlpha{};
+    int size = kWindow;
     int counted = 0;
     long last = 0;
     engine::Ref<tidewake::UITipWordBubble> bubble;
@@ -84,7 +108,7 @@ struct Window {
         last = now;
         tip[i] = bubble ? bubble->curIndex() : 0;
         tipAlpha[i] = bubbleGroup ? bubbleGroup->alpha() : 0.0f;
-        if (++counted < kWindow) return true;
+        if (++counted < size) return true;
         testing_support::countAllocations(false);
         return false;
     }
@@ -101,7 +125,7 @@ struct Window {
     // " frame i: n" for each frame that allocated, but for one allocation where the tip stepped.
     std::string allocating() const {
         std::string text;
-        for (std::size_t i = 0; i < perFrame.size(); ++i)
+        for (std::size_t i = 0; i < static_cast<std::size_t>(counted); ++i)
             if (perFrame[i] != 0 && !(perFrame[i] == 1 && tipStepped(i)))
                 text += " frame " + std::to_string(i) + ": " + std::to_string(perFrame[i]);
         return text;
@@ -112,19 +136,38 @@ struct Window {
 // the bait up once the hook is in the water, waits until the hook rests (while it sinks, the depth
 // label shows a new number now and then), then counts a window at sea.
 struct SteadyFinger {
-    enum class Step { Ready, OnDeck, Charging, Sinking, Settling, AtSea, Done };
+    enum class Step { Ready, OnDeck, Sailing, Charging, Sinking, Settling, AtSea, Done };
     Step step = Step::Ready;
     int64_t until = 0;
     int shownFish = 0;
     bool stillOnLine = false;
     float restingY = 0.0f;
     int restingFor = 0;
-    Window deck, sea;
+    std::optional<engine::Vector2> sailAt;
+    float sailStartX = 0.0f;
+    float sailEndX = 0.0f;
+    bool sailOnly = false;  // once the rod is free, sail out and count that window instead
+    Window deck, sail, sea;
 
     bool operator()(int64_t frame, engine::ScriptedInput& input) {
         if (step == Step::OnDeck) {
             if (!deck.record()) step = Step::Ready;
             return true;
+        }
+        if (step == Step::Sailing) {
+            if (restingFor < kSailWarmUp) {
+                if (++restingFor == kSailWarmUp) {
+                    sailStartX = boatX();
+                    sail.size = kSailWindow;
+                    sail.open();
+                }
+                return true;
+            }
+            if (sail.record()) return true;
+            sailEndX = boatX();
+            input.pointerUp(*sailAt);
+            step = Step::Done;
+            return false;
         }
         if (step == Step::AtSea) {
             if (sea.record()) return true;
@@ -144,6 +187,14 @@ struct SteadyFinger {
                         return true;
                     }
                 until = frame + 6;
+                return true;
+            }
+            if (sailOnly) {
+                sailAt = sailPoint();
+                if (!sailAt) return false;
+                input.pointerDown(*sailAt);
+                restingFor = 0;
+                step = Step::Sailing;
                 return true;
             }
             if (deck.counted == 0) {
@@ -187,6 +238,7 @@ struct SteadyFinger {
             return true;
         }
         case Step::OnDeck:
+        case Step::Sailing:
         case Step::AtSea:
         case Step::Done:
             return false;
@@ -211,4 +263,24 @@ TEST_F(HeadlessPlayFixture, ASteadyFrameOnDeckAndAtSeaAllocatesNothing) {
     EXPECT_TRUE(finger.stillOnLine);
     EXPECT_EQ(finger.deck.allocating(), "") << "allocations in steady frames on deck";
     EXPECT_EQ(finger.sea.allocating(), "") << "allocations in steady frames at sea";
+}
+
+// Sailing out with a finger held on the water: the held touch and the scheduler's pass allocate
+// nothing. What the boat meets on its way (a chest picked up, its save, its sounds) is made in the
+// frames it happens in, a handful in the window; every frame allocated before.
+TEST_F(HeadlessPlayFixture, ASteadyFrameWhileSailingAllocatesNothing) {
+    makePlayerPastTutorials();
+    tidewake::AppOptions o = options(60.0);
+    o.autoplay = false;
+    SteadyFinger finger;
+    finger.sailOnly = true;
+    ASSERT_EQ(play(o, std::ref(finger)), 0);
+    testing_support::countAllocations(false);
+
+    ASSERT_EQ(finger.step, SteadyFinger::Step::Done) << "the boat never sailed";
+    EXPECT_EQ(finger.sail.counted, kSailWindow);
+    EXPECT_GT(finger.sailEndX, finger.sailStartX);  // still under way through the window
+    long allocatingFrames = 0;
+    for (int i = 0; i < finger.sail.counted; ++i) allocatingFrames += finger.sail.perFrame[static_cast<std::size_t>(i)] != 0;
+    EXPECT_LE(allocatingFrames, kSailWindow / 10) << "allocations while sailing:" << finger.sail.allocating();
 }

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "game/shell/scheduler/ScheduleWork.h"
 
@@ -49,6 +51,9 @@ protected:
 private:
     WorkMap m_scheduleWorks;
     std::set<int32_t> endScheduleWorkKey;
+    // The buffer an update pass copies the works into, kept for the next pass (a pass started
+    // from within a pass finds it lent out and makes its own).
+    std::vector<std::pair<int32_t, std::shared_ptr<ScheduleWork>>> m_passWorks;
 };
 
 }  // namespace tidewake

@@ -132,8 +132,14 @@ public:
     // One pass over every scheduler in kind order (what the routine does each frame).
     void updateSchedulers() {
         if (m_scheduler.empty()) return;
-        // A copy: a callback may add or remove kinds.
-        for (const auto& [kind, scheduler] : SchedulerMap(m_scheduler)) scheduler->Update();
+        // A copy: a callback may add or remove kinds. Its buffer is kept for the next pass (a
+        // pass started from within a pass finds it lent out and makes its own).
+        std::vector<std::shared_ptr<Scheduler>> pass = std::move(m_pass);
+        pass.clear();
+        for (const auto& [kind, scheduler] : m_scheduler) pass.push_back(scheduler);
+        for (const std::shared_ptr<Scheduler>& scheduler : pass) scheduler->Update();
+        pass.clear();
+        m_pass = std::move(pass);
     }
 
 protected:
@@ -147,6 +153,7 @@ protected:
     }
 
     SchedulerMap m_scheduler;
+    std::vector<std::shared_ptr<Scheduler>> m_pass;
     engine::RoutineHandle m_coUpdate;
 
 private:
