@@ -15,6 +15,7 @@
 #include "app/Autoplay.h"
 #include "app/ScreenReader.h"
 #include "app/TouchInjector.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,6 +29,7 @@
 #include "game/fishing/state/FishingStateMachine.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/hud/UITipWordBubble.h"
+#include "game/shell/names/eScene.h"
 #include "game/shell/scene/PlayScene.h"
 #include "tests/app/HeadlessPlayFixture.h"
 #include "tests/support/AllocationCount.h"
@@ -40,6 +42,8 @@ constexpr int kRestFrames = 60;  // frames the hook must stay where it is before
 constexpr int kWindow = 60 * 14;  // a whole cycle of the tip bubble (5 + 5 + 3 s and its fades)
 constexpr int kSailWarmUp = 60;  // frames of holding before the boat is under way
 constexpr int kSailWindow = 60 * 4;  // the boat is still sailing out at the end of it
+constexpr int kTankWarmUp = 60 * 3;  // frames in the aquarium before counting (its fade and fish settling in)
+constexpr int kTankWindow = 60 * 6;
 
 engine::Ref<tidewake::PlayScene> playScene() {
     engine::Ref<tidewake::GameSceneManager> scenes = tidewake::GameSceneManager::instance();
@@ -87,6 +91,7 @@ struct Window {
     std::array<long, kWindow> perFrame{};
     std::array<int32_t, kWindow> tip{};
     std::array<float, kWindow> tipAlpha{};
+    std::array<int64_t, kWindow> gold{};
     int size = kWindow;
     int counted = 0;
     long last = 0;
@@ -108,6 +113,7 @@ struct Window {
         last = now;
         tip[i] = bubble ? bubble->curIndex() : 0;
         tipAlpha[i] = bubbleGroup ? bubbleGroup->alpha() : 0.0f;
+        gold[i] = tidewake::User::instance().userAquarium().getSafeGold(tidewake::User::instance().userInfo().curAquariumId());  // the tank's earnings
         if (++counted < size) return true;
         testing_support::countAllocations(false);
         return false;
@@ -136,7 +142,7 @@ struct Window {
 // the bait up once the hook is in the water, waits until the hook rests (while it sinks, the depth
 // label shows a new number now and then), then counts a window at sea.
 struct SteadyFinger {
-    enum class Step { Ready, OnDeck, Sailing, Charging, Sinking, Settling, AtSea, Done };
+    enum class Step { Ready, OnDeck, Sailing, Tank, Charging, Sinking, Settling, AtSea, Done };
     Step step = Step::Ready;
     int64_t until = 0;
     int shownFish = 0;
@@ -147,7 +153,9 @@ struct SteadyFinger {
     float sailStartX = 0.0f;
     float sailEndX = 0.0f;
     bool sailOnly = false;  // once the rod is free, sail out and count that window instead
-    Window deck, sail, sea;
+    bool tankOnly = false;  // once the rod is free, open the aquarium and count a window there
+    int tankFish = 0;
+    Window deck, sail, sea, tank;
 
     bool operator()(int64_t frame, engine::ScriptedInput& input) {
         if (step == Step::OnDeck) {
@@ -166,6 +174,24 @@ struct SteadyFinger {
             if (sail.record()) return true;
             sailEndX = boatX();
             input.pointerUp(*sailAt);
+            step = Step::Done;
+            return false;
+        }
+        if (step == Step::Tank) {
+            if (engine::SceneManager::activeScene().name != tidewake::eScene::Aquarium) {
+                if (frame > 60 * 60) return false;  // the aquarium never opened
+                restingFor = 0;
+                return true;
+            }
+            if (restingFor < kTankWarmUp) {
+                if (++restingFor == kTankWarmUp) {
+                    tankFish = static_cast<int>(engine::World::findObjectsOfType<tidewake::Fish>().size());
+                    tank.size = kTankWindow;
+                    tank.open();
+                }
+                return true;
+            }
+            if (tank.record()) return true;
             step = Step::Done;
             return false;
         }
@@ -195,6 +221,14 @@ struct SteadyFinger {
                 input.pointerDown(*sailAt);
                 restingFor = 0;
                 step = Step::Sailing;
+                return true;
+            }
+            if (tankOnly) {
+                engine::Ref<engine::SceneObject> button = ScreenReader::findHittable("AquariumButton");
+                if (!button) return false;
+                finger.tap(*button);
+                restingFor = 0;
+                step = Step::Tank;
                 return true;
             }
             if (deck.counted == 0) {
@@ -239,6 +273,7 @@ struct SteadyFinger {
         }
         case Step::OnDeck:
         case Step::Sailing:
+        case Step::Tank:
         case Step::AtSea:
         case Step::Done:
             return false;
@@ -283,4 +318,42 @@ TEST_F(HeadlessPlayFixture, ASteadyFrameWhileSailingAllocatesNothing) {
     long allocatingFrames = 0;
     for (int i = 0; i < finger.sail.counted; ++i) allocatingFrames += finger.sail.perFrame[static_cast<std::size_t>(i)] != 0;
     EXPECT_LE(allocatingFrames, kSailWindow / 10) << "allocations while sailing:" << finger.sail.allocating();
+}
+
+// The aquarium with fish swimming in it, left alone: the fish patrolling their tank and the scene
+// around them allocate nothing. Once a second each fish earns its gold, which is saved: those
+// frames are events and make the record they store.
+TEST_F(HeadlessPlayFixture, ASteadyFrameInTheAquariumAllocatesNothing) {
+    makePlayerPastTutorials();
+    {
+        tidewake::AppOptions o = options(1.0);
+        ASSERT_TRUE(engine::Preferences::open(o.dataFolder));
+        tidewake::User& user = tidewake::User::instance();
+        const int32_t tank = user.userInfo().curAquariumId();
+        for (int32_t fishId : {12, 5, 7}) user.userAquarium().addFish(tank, fishId);
+        ASSERT_FALSE(user.userAquarium().isFishEmpty(tank));
+        ASSERT_TRUE(engine::Preferences::save());
+        engine::Preferences::useMemory();
+    }
+    tidewake::AppOptions o = options(60.0);
+    o.autoplay = false;
+    SteadyFinger finger;
+    finger.tankOnly = true;
+    ASSERT_EQ(play(o, std::ref(finger)), 0);
+    testing_support::countAllocations(false);
+
+    ASSERT_EQ(finger.step, SteadyFinger::Step::Done) << "the aquarium never opened";
+    EXPECT_EQ(finger.tank.counted, kTankWindow);
+    EXPECT_GT(finger.tankFish, 0);
+    std::string steadyAllocating;
+    int earning = 0;
+    for (std::size_t i = 1; i < static_cast<std::size_t>(finger.tank.counted); ++i) {
+        const bool earned = finger.tank.gold[i] > finger.tank.gold[i - 1];
+        earning += earned;
+        if (finger.tank.perFrame[i] != 0 && !earned)
+            steadyAllocating += " frame " + std::to_string(i) + ": " + std::to_string(finger.tank.perFrame[i]);
+    }
+    EXPECT_GT(earning, 0) << "the fish in the tank earned nothing";
+    EXPECT_EQ(finger.tank.perFrame[0], 0);
+    EXPECT_EQ(steadyAllocating, "") << "allocations in steady frames in the aquarium";
 }
