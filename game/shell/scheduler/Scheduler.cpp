@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/LentVector.h"
+
 namespace tidewake {
 
 void Scheduler::CreateScheduleWork(int32_t key, engine::DateTime start, engine::TimeSpan interval,
@@ -65,8 +67,8 @@ void Scheduler::Update() {
     if (m_scheduleWorks.empty()) return;
     // The works of this pass: a copy, so that callbacks may add and remove works (and a work
     // removed by a callback lives until its own update returns).
-    std::vector<std::pair<int32_t, std::shared_ptr<ScheduleWork>>> works = std::move(m_passWorks);
-    works.assign(m_scheduleWorks.begin(), m_scheduleWorks.end());
+    engine::LentVector<std::pair<int32_t, std::shared_ptr<ScheduleWork>>> works(m_passWorks);
+    works->assign(m_scheduleWorks.begin(), m_scheduleWorks.end());
     for (const auto& [key, work] : works) {
         auto it = m_scheduleWorks.find(key);
         if (it == m_scheduleWorks.end() || it->second != work) continue;  // removed or replaced meanwhile
@@ -81,8 +83,6 @@ void Scheduler::Update() {
         if (work && work->IsEnd()) RemoveScheduleWork(key);
     }
     endScheduleWorkKey.clear();
-    works.clear();  // the works go now, the buffer stays for the next pass
-    m_passWorks = std::move(works);
 }
 
 void Scheduler::Dispose(bool disposing) {

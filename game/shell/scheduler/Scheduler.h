@@ -51,8 +51,7 @@ protected:
 private:
     WorkMap m_scheduleWorks;
     std::set<int32_t> endScheduleWorkKey;
-    // The buffer an update pass copies the works into, kept for the next pass (a pass started
-    // from within a pass finds it lent out and makes its own).
+    // Home of the copy an update pass walks (lent, so a steady pass allocates nothing).
     std::vector<std::pair<int32_t, std::shared_ptr<ScheduleWork>>> m_passWorks;
 };
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/LentVector.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/routine/Wait.h"
@@ -132,14 +133,10 @@ public:
     // One pass over every scheduler in kind order (what the routine does each frame).
     void updateSchedulers() {
         if (m_scheduler.empty()) return;
-        // A copy: a callback may add or remove kinds. Its buffer is kept for the next pass (a
-        // pass started from within a pass finds it lent out and makes its own).
-        std::vector<std::shared_ptr<Scheduler>> pass = std::move(m_pass);
-        pass.clear();
-        for (const auto& [kind, scheduler] : m_scheduler) pass.push_back(scheduler);
+        // A copy: a callback may add or remove kinds.
+        engine::LentVector<std::shared_ptr<Scheduler>> pass(m_pass);
+        for (const auto& [kind, scheduler] : m_scheduler) pass->push_back(scheduler);
         for (const std::shared_ptr<Scheduler>& scheduler : pass) scheduler->Update();
-        pass.clear();
-        m_pass = std::move(pass);
     }
 
 protected:
