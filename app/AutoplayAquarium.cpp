@@ -6,7 +6,7 @@
 #include "app/AutoplaySailing.h"
 #include "app/ScreenReader.h"
 #include "engine/scene/SceneManager.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 
 namespace tidewake {
 

@@ -24,7 +24,7 @@
 #include "engine/scene/SceneServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
-#include "game/shell/services/SerProl.h"
+#include "game/services/ads/SerProl.h"
 
 namespace tidewake {
 

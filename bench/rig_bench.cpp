@@ -31,8 +31,8 @@
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/fishing/state/FishingStateMachineControlPower.h"
 #include "game/fishing/state/FishingStateMachineIdle.h"
-#include "game/shell/pool/GamePoolManager.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/pool/GamePoolManager.h"
+#include "game/services/sound/SoundManager.h"
 #include "tests/support/EngineReset.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/core/RoutineScheduler.h"
 #include "framework/singleton/SingletonRegistry.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
 
 namespace {
 

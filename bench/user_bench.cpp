@@ -27,8 +27,8 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
+#include "game/services/sound/SoundManager.h"
 #include "tests/game/data/save/SampleRecords.h"
 #include "tests/support/EngineReset.h"
 

@@ -20,7 +20,7 @@
 #include "framework/singleton/DontDestroyObject.h"
 #include "framework/system/AndroidVersionChecker.h"
 #include "game/shell/hud/UIPlayScene.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/AquariumScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/LoadDataScene.h"
@@ -33,9 +33,9 @@
 #include "game/shell/scene/UILoadMapScene.h"
 #include "game/shell/scene/UILogoScene.h"
 #include "game/shell/scene/UIStartScene.h"
-#include "game/shell/services/LoadingScene.h"
-#include "game/shell/services/SerProl.h"
-#include "game/shell/services/TimeGame.h"
+#include "game/services/ads/LoadingScene.h"
+#include "game/services/ads/SerProl.h"
+#include "game/services/ads/TimeGame.h"
 
 namespace tidewake::content {
 

@@ -7,11 +7,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/names/eTag.h"
-#include "game/shell/screen/CanvasMatchWidthOrHeight.h"
-#include "game/shell/screen/Fps.h"
-#include "game/shell/screen/FrameRate.h"
-#include "game/shell/screen/SafeAreaApplyer.h"
+#include "game/services/names/eTag.h"
+#include "game/services/screen/CanvasMatchWidthOrHeight.h"
+#include "game/services/screen/Fps.h"
+#include "game/services/screen/FrameRate.h"
+#include "game/services/screen/SafeAreaApplyer.h"
 
 namespace tidewake::content {
 

@@ -21,7 +21,7 @@
 #include "game/shell/hud/UIEquippedOptionItemLayoutGroupItem.h"
 #include "game/shell/hud/UIPlayChestNotificatorItem.h"
 #include "game/shell/hud/UIQuestMiniLayoutGroupItem.h"
-#include "game/shell/names/ePanel.h"
+#include "game/services/names/ePanel.h"
 #include "game/windows/carry/UIFishLayoutGroup.h"
 
 namespace tidewake::content {

@@ -6,7 +6,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
-#include "game/shell/counter/GoldTextCounterListener.h"
+#include "game/services/counter/GoldTextCounterListener.h"
 
 namespace tidewake::content {
 

@@ -7,8 +7,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/resources/Templates.h"
-#include "game/shell/resource/ResourceManager.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/resource/ResourceManager.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace tidewake::content {
 

@@ -16,8 +16,8 @@
 #include "game/shell/effect/UICommonEffect.h"
 #include "game/shell/effect/UITriggerTextEffect.h"
 #include "game/fishing/effect/CommonEffect.h"
-#include "game/shell/pool/GameBasePool.h"
-#include "game/shell/pool/GamePoolManager.h"
+#include "game/services/pool/GameBasePool.h"
+#include "game/services/pool/GamePoolManager.h"
 
 namespace tidewake::content {
 

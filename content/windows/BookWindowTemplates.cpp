@@ -6,7 +6,7 @@
 #include "content/ContentParts.h"
 #include "content/windows/FishCardBuild.h"
 #include "content/windows/GameWindowBuild.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/windows/book/UIBookWindow.h"
 #include "game/windows/book/UIBookWindowTabItem.h"
 #include "game/windows/book/UICatalogLayoutGroup.h"

@@ -4,7 +4,7 @@
 
 #include "content/ContentParts.h"
 #include "content/shell/WindowBuild.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/windows/buy/UIBuyWindow.h"
 #include "game/windows/buy/UINotEnoughGoldWindow.h"
 #include "game/windows/chest/UIChestInfoWindow.h"

@@ -8,7 +8,7 @@
 #include "content/windows/FishCardBuild.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/windows/carry/UICarryWindow.h"
 #include "game/windows/carry/UIFishInfoWindow.h"
 #include "game/windows/carry/UIFishLayoutGroup.h"

@@ -8,7 +8,7 @@
 #include "content/shell/WindowBuild.h"
 #include "content/windows/FishCardBuild.h"
 #include "engine/ui/Image.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/windows/catch/UIBaitTipLayoutGroup.h"
 #include "game/windows/catch/UIBaitTipWindow.h"
 #include "game/windows/catch/UIFailedWindow.h"

@@ -6,7 +6,7 @@
 #include "content/ContentParts.h"
 #include "content/windows/GameWindowBuild.h"
 #include "content/windows/GearListBuild.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/windows/shop/UIShopAdsLayoutGroupItem.h"
 #include "game/windows/shop/UIShopInAppLayoutGroupItem.h"
 #include "game/windows/shop/UIShopLayoutGroup.h"

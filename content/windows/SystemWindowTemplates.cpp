@@ -5,7 +5,7 @@
 #include "content/ContentParts.h"
 #include "content/shell/WindowBuild.h"
 #include "engine/ui/InputField.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/windows/system/UICheat.h"
 #include "game/windows/system/UIOptionWindow.h"
 #include "game/windows/system/UIPauseWindow.h"

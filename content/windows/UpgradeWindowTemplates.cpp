@@ -4,7 +4,7 @@
 
 #include "content/ContentParts.h"
 #include "content/windows/GameWindowBuild.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/windows/upgrade/UIBoxMenuTabItem.h"
 #include "game/windows/upgrade/UIBoxMenuWindow.h"
 #include "game/windows/upgrade/UIUpgradeLayoutGroup.h"

@@ -1,6 +1,6 @@
 #include "game/windows/UIView.h"
 
-#include "game/shell/resource/ResourceManager.h"
+#include "game/services/resource/ResourceManager.h"
 
 namespace tidewake {
 

@@ -29,7 +29,7 @@
 #include "game/fishing/state/FishingStateMachine.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/hud/UITipWordBubble.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/PlayScene.h"
 #include "tests/app/HeadlessPlayFixture.h"
 #include "tests/support/AllocationCount.h"

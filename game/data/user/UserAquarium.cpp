@@ -15,8 +15,8 @@
 #include "game/data/user/UserSave.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgUIRefreshAquariumFish.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
-#include "game/shell/scheduler/eScheduler.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
+#include "game/services/scheduler/eScheduler.h"
 
 namespace tidewake {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/data/user/UserSave.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgUIRefreshMap.h"
-#include "game/shell/social/GameSocialManager.h"
+#include "game/services/social/GameSocialManager.h"
 
 namespace tidewake {
 

@@ -3,11 +3,11 @@
 #include "game/data/enums/eCommon.h"
 #include "game/data/user/Saturating.h"
 #include "game/data/user/UserSave.h"
-#include "game/shell/counter/GoldTextCounterListener.h"
-#include "game/shell/counter/TextCounterManager.h"
+#include "game/services/counter/GoldTextCounterListener.h"
+#include "game/services/counter/TextCounterManager.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgUIRefreshCanAcquiresMarker.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace tidewake {
 

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "game/data/user/UserSave.h"
-#include "game/shell/sound/SoundManager.h"
-#include "game/shell/social/GameSocialManager.h"
+#include "game/services/sound/SoundManager.h"
+#include "game/services/social/GameSocialManager.h"
 
 namespace tidewake {
 

@@ -4,8 +4,8 @@
 #include "game/data/save/DateText.h"
 #include "game/data/tables/AdsSystemTable.h"
 #include "game/data/user/UserSave.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
-#include "game/shell/scheduler/eScheduler.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
+#include "game/services/scheduler/eScheduler.h"
 
 namespace tidewake {
 

@@ -11,7 +11,7 @@
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgRefreshBaitColor.h"
 #include "game/shell/messages/MsgUIPopTriggerTextEffect.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace tidewake {
 namespace {

@@ -2,8 +2,8 @@
 #include "game/fishing/area/AreaTrigger.h"
 
 #include "framework/console/Console.h"
-#include "game/shell/names/eScene.h"
-#include "game/shell/names/eTag.h"
+#include "game/services/names/eScene.h"
+#include "game/services/names/eTag.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayScene.h"
 

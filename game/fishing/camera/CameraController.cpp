@@ -6,7 +6,7 @@
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/console/Console.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "framework/console/ArgReader.h"
 
 namespace tidewake {

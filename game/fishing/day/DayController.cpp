@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
-#include "game/shell/resource/ResourceManager.h"
+#include "game/services/resource/ResourceManager.h"
 #include "framework/console/Console.h"
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/GameTableManager.h"

@@ -8,7 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/routine/Wait.h"
-#include "game/shell/pool/GameBasePool.h"
+#include "game/services/pool/GameBasePool.h"
 
 namespace tidewake {
 

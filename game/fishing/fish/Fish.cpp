@@ -22,16 +22,16 @@
 #include "game/fishing/hook/FishHook.h"
 #include "game/fishing/map/FishingFieldMap.h"
 #include "game/fishing/map/MapManager.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/AquariumScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgSetFishingState.h"
 #include "game/shell/messages/MsgUIPopTriggerTextEffect.h"
-#include "game/shell/pool/GamePoolManager.h"
-#include "game/shell/pool/ePool.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/pool/GamePoolManager.h"
+#include "game/services/pool/ePool.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace tidewake {
 

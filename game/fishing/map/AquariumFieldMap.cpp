@@ -9,7 +9,7 @@
 #include "game/data/tables/FishTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
-#include "game/shell/pool/GamePoolManager.h"
+#include "game/services/pool/GamePoolManager.h"
 
 namespace tidewake {
 

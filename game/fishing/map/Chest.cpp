@@ -14,7 +14,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/OptionItemTable.h"
 #include "game/data/tables/RewardTable.h"
-#include "game/shell/names/eTag.h"
+#include "game/services/names/eTag.h"
 #include "engine/text/WallClock.h"
 #include "game/data/enums/eString.h"
 #include "game/data/text/StringHelper.h"
@@ -24,10 +24,10 @@
 #include "game/fishing/map/FishingFieldMap.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgUIPopTriggerTextEffect.h"
-#include "game/shell/pool/GamePoolManager.h"
-#include "game/shell/pool/ePool.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/pool/GamePoolManager.h"
+#include "game/services/pool/ePool.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
+#include "game/services/sound/SoundManager.h"
 #include "game/shell/tutorial/TutorialManager.h"
 
 namespace tidewake {

@@ -7,10 +7,10 @@
 #include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/map/MapManager.h"
 #include "game/fishing/rig/Player.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayScene.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
 
 namespace tidewake {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/shell/resource/ResourceManager.h"
+#include "game/services/resource/ResourceManager.h"
 #include "framework/console/Console.h"
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/GameTableManager.h"

@@ -1,7 +1,7 @@
 #include "game/fishing/scenery/SceneryDay.h"
 
 #include "game/fishing/day/DayController.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayScene.h"
 

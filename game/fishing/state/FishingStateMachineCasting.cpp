@@ -7,8 +7,8 @@
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/fishing/rig/eCrewAni.h"
 #include "game/shell/messages/MsgSetCameraState.h"
-#include "game/shell/resource/eResource.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/resource/eResource.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace tidewake {
 

@@ -11,8 +11,8 @@
 #include "game/shell/messages/MsgSetActiveHookEffect.h"
 #include "game/shell/messages/MsgSetCameraState.h"
 #include "game/shell/messages/MsgUIRefreshFishnetMarker.h"
-#include "game/shell/resource/eResource.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/resource/eResource.h"
+#include "game/services/sound/SoundManager.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/data/text/StringHelper.h"
 

@@ -9,11 +9,11 @@
 #include "game/data/user/User.h"
 #include "game/shell/aquarium/UIAquariumScene.h"
 #include "game/shell/effect/UICommonEffect.h"
-#include "game/shell/pool/GamePoolManager.h"
-#include "game/shell/pool/ePool.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
-#include "game/shell/scheduler/eScheduler.h"
-#include "game/shell/services/ADManager.h"
+#include "game/services/pool/GamePoolManager.h"
+#include "game/services/pool/ePool.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
+#include "game/services/scheduler/eScheduler.h"
+#include "game/services/ads/ADManager.h"
 #include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {

@@ -6,11 +6,11 @@
 #include "framework/console/Console.h"
 #include "game/data/user/User.h"
 #include "game/shell/messages/PlaySceneTarget.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/AquariumScene.h"
 #include "game/shell/scene/SceneLoads.h"
 #include "game/shell/tutorial/TutorialManager.h"
-#include "game/shell/tween/TweenHelper.h"
+#include "game/services/tween/TweenHelper.h"
 
 namespace tidewake {
 

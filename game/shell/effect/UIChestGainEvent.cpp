@@ -9,8 +9,8 @@
 #include "game/shell/effect/UIChestGainItem.h"
 #include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPlayScene.h"
-#include "game/shell/pool/GamePoolManager.h"
-#include "game/shell/pool/ePool.h"
+#include "game/services/pool/GamePoolManager.h"
+#include "game/services/pool/ePool.h"
 #include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {

@@ -4,7 +4,7 @@
 
 #include "game/data/tables/ChestTable.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/shell/resource/ResourceManager.h"
+#include "game/services/resource/ResourceManager.h"
 
 namespace tidewake {
 

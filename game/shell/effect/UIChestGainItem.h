@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "game/shell/pool/GameBasePool.h"
+#include "game/services/pool/GameBasePool.h"
 
 namespace tidewake {
 

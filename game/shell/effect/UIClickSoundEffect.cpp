@@ -1,6 +1,6 @@
 #include "game/shell/effect/UIClickSoundEffect.h"
 
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace tidewake {
 

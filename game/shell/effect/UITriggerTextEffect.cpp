@@ -7,7 +7,7 @@
 #include "framework/console/Console.h"
 #include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPlayScene.h"
-#include "game/shell/pool/GamePoolManager.h"
+#include "game/services/pool/GamePoolManager.h"
 
 namespace tidewake {
 

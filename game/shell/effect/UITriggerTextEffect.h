@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Args.h"
-#include "game/shell/pool/GameBasePool.h"
+#include "game/services/pool/GameBasePool.h"
 
 namespace tidewake {
 

@@ -9,8 +9,8 @@
 #include "game/data/user/User.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgSetPlayState.h"
-#include "game/shell/resource/eResource.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/resource/eResource.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace tidewake {
 

@@ -5,7 +5,7 @@
 #include "framework/console/Console.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/OptionItemTable.h"
-#include "game/shell/resource/ResourceManager.h"
+#include "game/services/resource/ResourceManager.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/upgrade/UIBoxMenuWindow.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "framework/console/Console.h"
-#include "game/shell/tween/TweenHelper.h"
+#include "game/services/tween/TweenHelper.h"
 
 namespace tidewake {
 

@@ -8,7 +8,7 @@
 #include "game/data/user/User.h"
 #include "engine/tween/Tweens.h"
 #include "game/shell/hud/UIPlayChestNotificatorItem.h"
-#include "game/shell/tween/TweenHelper.h"
+#include "game/services/tween/TweenHelper.h"
 
 namespace tidewake {
 

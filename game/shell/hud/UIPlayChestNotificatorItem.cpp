@@ -10,7 +10,7 @@
 #include "game/data/tables/RewardTable.h"
 #include "game/data/user/User.h"
 #include "game/shell/effect/UIChestGainEvent.h"
-#include "game/shell/resource/ResourceManager.h"
+#include "game/services/resource/ResourceManager.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/chest/UIChestInfoWindowCreateData.h"
 

@@ -5,7 +5,7 @@
 #include "framework/console/Console.h"
 #include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPanelFade.h"
-#include "game/shell/services/ADManager.h"
+#include "game/services/ads/ADManager.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/shell/window/UIGameWindowCreateData.h"
 

@@ -3,7 +3,7 @@
 #include "engine/routine/Wait.h"
 #include "framework/console/Console.h"
 #include "game/data/text/StringHelper.h"
-#include "game/shell/tween/TweenHelper.h"
+#include "game/services/tween/TweenHelper.h"
 
 namespace tidewake {
 

@@ -1,7 +1,7 @@
 #include "game/shell/loading/GameLoadingContainer.h"
 
 #include "game/shell/loading/GameUILoading.h"
-#include "game/shell/resource/ResourceManager.h"
+#include "game/services/resource/ResourceManager.h"
 
 namespace tidewake {
 

@@ -1,6 +1,6 @@
 #include "game/shell/loading/GameLoadingItemLoadScene.h"
 
-#include "game/shell/counter/TextCounterManager.h"
+#include "game/services/counter/TextCounterManager.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/window/GameUIManager.h"
 

@@ -1,7 +1,7 @@
 #include "game/shell/loading/GameSceneLoadingContainer.h"
 
 #include "game/shell/loading/GameSceneUILoading.h"
-#include "game/shell/resource/ResourceManager.h"
+#include "game/services/resource/ResourceManager.h"
 
 namespace tidewake {
 

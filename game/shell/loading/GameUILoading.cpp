@@ -5,7 +5,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/Ease.h"
 #include "framework/console/Console.h"
-#include "game/shell/tween/TweenHelper.h"
+#include "game/services/tween/TweenHelper.h"
 
 namespace tidewake {
 

@@ -7,7 +7,7 @@
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgSetPlayState.h"
 #include "game/shell/messages/PlaySceneTarget.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/AquariumLoadSceneData.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/SceneLoads.h"

@@ -3,8 +3,8 @@
 #include "game/fishing/effect/CommonEffect.h"
 #include "game/fishing/hook/FishHook.h"
 #include "game/shell/messages/PlaySceneTarget.h"
-#include "game/shell/pool/GamePoolManager.h"
-#include "game/shell/pool/ePool.h"
+#include "game/services/pool/GamePoolManager.h"
+#include "game/services/pool/ePool.h"
 
 namespace tidewake {
 

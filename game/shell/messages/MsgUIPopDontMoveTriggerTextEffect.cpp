@@ -2,10 +2,10 @@
 
 #include "game/data/text/StringHelper.h"
 #include "game/shell/effect/UITriggerTextEffect.h"
-#include "game/shell/pool/ePool.h"
+#include "game/services/pool/ePool.h"
 
-#include "game/shell/resource/eResource.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/resource/eResource.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace tidewake {
 

@@ -1,7 +1,7 @@
 #include "game/shell/messages/MsgUIPopTriggerTextEffect.h"
 
 #include "game/shell/effect/UITriggerTextEffect.h"
-#include "game/shell/pool/ePool.h"
+#include "game/services/pool/ePool.h"
 
 namespace tidewake {
 

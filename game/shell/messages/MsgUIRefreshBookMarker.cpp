@@ -4,7 +4,7 @@
 
 #include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPlayScene.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/book/UIBookWindow.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/book/UIBookWindow.h"
 

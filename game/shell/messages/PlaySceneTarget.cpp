@@ -2,7 +2,7 @@
 
 #include "game/fishing/rig/Player.h"
 #include "game/shell/hud/UIPlayScene.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 
 namespace tidewake {

@@ -1,12 +1,12 @@
 #include "game/shell/hud/UICartoon.h"
 #include "game/shell/hud/UIPlayScene.h"
-#include "game/shell/resource/ResourceManager.h"
+#include "game/services/resource/ResourceManager.h"
 #include "game/shell/play/PlayStateMachineCartoon.h"
 
 #include "framework/console/Console.h"
-#include "game/shell/resource/eResource.h"
+#include "game/services/resource/eResource.h"
 #include "game/shell/scene/PlayScene.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace tidewake {
 

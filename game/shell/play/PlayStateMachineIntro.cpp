@@ -12,10 +12,10 @@
 #include "game/shell/hud/UIPlayScene.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgSetCameraState.h"
-#include "game/shell/resource/eResource.h"
+#include "game/services/resource/eResource.h"
 #include "game/shell/scene/PlayScene.h"
 #include "game/shell/scene/UserMapId.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/sound/SoundManager.h"
 
 namespace tidewake {
 

@@ -6,13 +6,13 @@
 #include "framework/console/Console.h"
 #include "game/data/save/UserDataSerializer.h"
 #include "game/data/user/User.h"
-#include "game/shell/names/eScene.h"
-#include "game/shell/names/eTag.h"
+#include "game/services/names/eScene.h"
+#include "game/services/names/eTag.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/LoadDataLoadSceneData.h"
 #include "game/shell/scene/PlayLoadSceneData.h"
 #include "game/shell/scene/SceneLoads.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {

@@ -4,7 +4,7 @@
 
 #include "framework/console/Console.h"
 #include "game/data/user/User.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/LoadMapLoadSceneData.h"
 #include "game/shell/scene/PlayLoadSceneData.h"

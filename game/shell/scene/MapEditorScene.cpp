@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 
 namespace tidewake {

@@ -1,7 +1,7 @@
 #include "game/shell/scene/NotificationHelper.h"
 
 #include "engine/text/WallClock.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 
 namespace tidewake {

@@ -12,11 +12,11 @@
 #include "game/data/settings/DebugSettings.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/shell/loading/GameLoadingItemLoadScene.h"
-#include "game/shell/names/eScene.h"
-#include "game/shell/names/eTag.h"
+#include "game/services/names/eScene.h"
+#include "game/services/names/eTag.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/NotificationHelper.h"
-#include "game/shell/social/GameSocialManager.h"
+#include "game/services/social/GameSocialManager.h"
 #include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {

@@ -9,7 +9,7 @@
 #include "game/shell/hud/UITouchPanel.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgRefreshMoveEndAreaTrigger.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayScene.h"
 

@@ -9,7 +9,7 @@
 #include "game/fishing/rig/Player.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgUISetActiveMainPanel.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayScene.h"
 

@@ -9,8 +9,8 @@
 #include "framework/ui/CanvasHelper.h"
 #include "game/data/text/StringHelper.h"
 #include "game/shell/effect/UICommonEffect.h"
-#include "game/shell/pool/GamePoolManager.h"
-#include "game/shell/pool/ePool.h"
+#include "game/services/pool/GamePoolManager.h"
+#include "game/services/pool/ePool.h"
 #include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {

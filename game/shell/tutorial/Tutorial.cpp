@@ -17,7 +17,7 @@
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgOpenReserveWindow.h"
 #include "game/shell/tutorial/TutorialManager.h"
-#include "game/shell/tween/TweenHelper.h"
+#include "game/services/tween/TweenHelper.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/shell/window/UIGameWindow.h"
 

@@ -4,7 +4,7 @@
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgSetActiveBlur.h"
 #include "game/shell/messages/MsgUISetActiveMainPanel.h"
-#include "game/shell/tween/TweenHelper.h"
+#include "game/services/tween/TweenHelper.h"
 #include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {

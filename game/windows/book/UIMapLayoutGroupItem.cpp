@@ -14,7 +14,7 @@
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgSetPlayState.h"
 #include "game/shell/messages/MsgYesNoMessageWindow.h"
-#include "game/shell/names/eScene.h"
+#include "game/services/names/eScene.h"
 #include "game/shell/scene/LoadMapLoadSceneData.h"
 #include "game/shell/scene/SceneLoads.h"
 #include "game/windows/UIView.h"

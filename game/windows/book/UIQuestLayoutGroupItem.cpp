@@ -9,7 +9,7 @@
 #include "game/data/user/User.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgUIRefreshBookMarker.h"
-#include "game/shell/services/ADManager.h"
+#include "game/services/ads/ADManager.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/UIView.h"
 #include "game/windows/book/UIQuestLayoutGroup.h"

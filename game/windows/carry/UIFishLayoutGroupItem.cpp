@@ -16,8 +16,8 @@
 #include "game/shell/list/UILayoutGroup.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgUIRefreshCarry.h"
-#include "game/shell/resource/ResourceManager.h"
-#include "game/shell/tween/TweenHelper.h"
+#include "game/services/resource/ResourceManager.h"
+#include "game/services/tween/TweenHelper.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/carry/UIFishInfoWindow.h"
 

@@ -9,9 +9,9 @@
 #include "game/data/user/User.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgPopDisappearEffect.h"
-#include "game/shell/resource/eResource.h"
-#include "game/shell/services/ADManager.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/resource/eResource.h"
+#include "game/services/ads/ADManager.h"
+#include "game/services/sound/SoundManager.h"
 #include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {

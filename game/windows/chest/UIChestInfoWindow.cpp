@@ -13,8 +13,8 @@
 #include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
-#include "game/shell/resource/ResourceManager.h"
-#include "game/shell/services/ADManager.h"
+#include "game/services/resource/ResourceManager.h"
+#include "game/services/ads/ADManager.h"
 #include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {

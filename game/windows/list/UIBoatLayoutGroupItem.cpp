@@ -11,7 +11,7 @@
 #include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
-#include "game/shell/resource/ResourceManager.h"
+#include "game/services/resource/ResourceManager.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/buy/GoldPayment.h"
 #include "game/windows/list/GearCard.h"

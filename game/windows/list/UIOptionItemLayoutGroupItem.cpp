@@ -11,7 +11,7 @@
 #include "game/data/user/User.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgYesNoMessageWindow.h"
-#include "game/shell/resource/ResourceManager.h"
+#include "game/services/resource/ResourceManager.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/buy/GoldPayment.h"
 #include "game/windows/list/GearCard.h"

@@ -9,9 +9,9 @@
 #include "game/data/text/StringHelper.h"
 #include "game/data/text/TimeHelper.h"
 #include "game/data/user/User.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
-#include "game/shell/scheduler/eScheduler.h"
-#include "game/shell/services/ADManager.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
+#include "game/services/scheduler/eScheduler.h"
+#include "game/services/ads/ADManager.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/UIView.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/console/Console.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {

@@ -16,8 +16,8 @@
 #include "game/shell/loading/GameLoadingItem.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgYesNoMessageWindow.h"
-#include "game/shell/social/GameSocialGoogle.h"
-#include "game/shell/social/GameSocialManager.h"
+#include "game/services/social/GameSocialGoogle.h"
+#include "game/services/social/GameSocialManager.h"
 #include "game/shell/window/GameUIManager.h"
 
 namespace tidewake {

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/shell/social/eSocialResult.h"
+#include "game/services/social/eSocialResult.h"
 #include "game/shell/window/UIGameWindow.h"
 
 namespace tidewake {

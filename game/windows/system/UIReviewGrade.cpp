@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/shell/names/eSprite.h"
-#include "game/shell/resource/ResourceManager.h"
+#include "game/services/names/eSprite.h"
+#include "game/services/resource/ResourceManager.h"
 
 namespace tidewake {
 

@@ -13,7 +13,7 @@
 #include "game/shell/aquarium/UIAquariumScene.h"
 #include "game/shell/hud/UIPlayScene.h"
 #include "game/shell/messages/PlaySceneTarget.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/shell/scene/AquariumScene.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/carry/UISellWindow.h"

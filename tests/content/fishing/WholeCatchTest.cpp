@@ -18,7 +18,7 @@
 #include "game/fishing/state/FishingStateMachineReeling.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgRespawnHangedFish.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
 #include "tests/content/scenes/StartUpFixture.h"
 #include "tests/support/Tutorials.h"
 

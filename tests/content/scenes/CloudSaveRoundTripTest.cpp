@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
-#include "game/shell/social/GameSocialManager.h"
+#include "game/services/social/GameSocialManager.h"
 #include "game/shell/window/UIMessageWindow.h"
 #include "game/shell/window/UIToastWindow.h"
 #include "tests/content/scenes/StartUpFixture.h"

@@ -12,7 +12,7 @@
 #include "engine/net/WebClient.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/system/AndroidVersionChecker.h"
-#include "game/shell/pool/GamePoolManager.h"
+#include "game/services/pool/GamePoolManager.h"
 #include "game/shell/scene/LogoScene.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/shell/window/UIMessageWindow.h"

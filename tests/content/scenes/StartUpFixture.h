@@ -15,7 +15,7 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayScene.h"
-#include "game/shell/services/SerProl.h"
+#include "game/services/ads/SerProl.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UiInput.h"
 

@@ -23,7 +23,7 @@
 #include "game/shell/hud/UIPlayChestNotificatorItem.h"
 #include "game/shell/hud/UIPlayScene.h"
 #include "game/shell/hud/UIQuestMiniLayoutGroupItem.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/shell/tab/UIWindowTab.h"
 #include "game/shell/tutorial/TutorialManager.h"
 #include "game/shell/window/GameUIManager.h"

@@ -11,8 +11,8 @@
 #include "game/fishing/camera/CameraController.h"
 #include "game/fishing/manager/FishingManager.h"
 #include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/pool/GamePoolManager.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/pool/GamePoolManager.h"
+#include "game/services/sound/SoundManager.h"
 #include "tests/game/fishing/FishingTest.h"
 
 namespace fishing_test {

@@ -26,9 +26,9 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/data/user/User.h"
 #include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
-#include "game/shell/scheduler/eScheduler.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
+#include "game/services/scheduler/eScheduler.h"
+#include "game/services/sound/SoundManager.h"
 #include "tests/game/data/GameDataTest.h"
 
 namespace tidewake::user_test {

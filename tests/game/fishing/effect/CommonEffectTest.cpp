@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/shell/pool/GamePoolManager.h"
+#include "game/services/pool/GamePoolManager.h"
 #include "tests/game/fishing/FishingTest.h"
 #include "tests/support/ScopedTemplate.h"
 

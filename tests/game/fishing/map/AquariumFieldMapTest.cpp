@@ -5,7 +5,7 @@
 #include "engine/resources/Templates.h"
 #include "game/data/user/User.h"
 #include "game/fishing/map/MapManager.h"
-#include "game/shell/pool/GamePoolManager.h"
+#include "game/services/pool/GamePoolManager.h"
 #include "tests/game/fishing/FishingTest.h"
 
 namespace tidewake {

@@ -9,7 +9,7 @@
 #include "game/data/user/User.h"
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgUIPopTriggerTextEffect.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
 #include "tests/game/fishing/FishingTest.h"
 
 namespace tidewake {

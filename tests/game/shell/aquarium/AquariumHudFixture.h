@@ -15,8 +15,8 @@
 #include "game/data/text/StringHelper.h"
 #include "game/shell/aquarium/UIAquariumFishLayoutGroupItem.h"
 #include "game/shell/aquarium/UIAquariumScene.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
-#include "game/shell/scheduler/eScheduler.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
+#include "game/services/scheduler/eScheduler.h"
 #include "tests/game/windows/WindowsTest.h"
 
 namespace aquarium_test {

@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/resources/Templates.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/pool/GamePoolManager.h"
-#include "game/shell/pool/ePool.h"
+#include "game/services/pool/GamePoolManager.h"
+#include "game/services/pool/ePool.h"
 #include "tests/game/shell/ShellTest.h"
 
 namespace {

@@ -61,7 +61,7 @@
 #include "game/shell/messages/MsgUISetActiveMainPanel.h"
 #include "game/shell/messages/MsgUIShowAreaTitleByPortAreaTrigger.h"
 #include "game/shell/messages/PlaySceneTarget.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/services/sound/SoundManager.h"
 #include "game/shell/window/GameUIManager.h"
 #include "tests/content/scenes/StartUpFixture.h"
 

@@ -11,7 +11,7 @@
 #include "game/shell/tutorial/ReelingTutorial.h"
 #include "game/shell/tutorial/TapTutorial.h"
 #include "game/shell/tutorial/UITutorialSkipWindow.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "tests/game/shell/window/WindowTestScene.h"
 
 namespace tidewake {

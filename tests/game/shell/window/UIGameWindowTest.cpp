@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Preferences.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/shell/window/GameUIManager.h"
 #include "tests/content/scenes/StartUpFixture.h"
 #include "tests/game/shell/window/WindowTestScene.h"

@@ -17,7 +17,7 @@
 #include "game/shell/messages/GameMsgManager.h"
 #include "game/shell/messages/MsgSetActiveBlur.h"
 #include "game/shell/messages/MsgUISetActiveMainPanel.h"
-#include "game/shell/names/eWindow.h"
+#include "game/services/names/eWindow.h"
 #include "game/shell/window/GameUIManager.h"
 #include "game/windows/carry/UIFishInfoWindow.h"
 #include "game/windows/carry/UISellWindow.h"

@@ -4,8 +4,8 @@
 
 #include "engine/text/WallClock.h"
 #include "framework/math/SystemRandom.h"
-#include "game/shell/scheduler/GameSchedulerManager.h"
-#include "game/shell/scheduler/eScheduler.h"
+#include "game/services/scheduler/GameSchedulerManager.h"
+#include "game/services/scheduler/eScheduler.h"
 #include "game/shell/window/UIGoldToastWindow.h"
 #include "tests/game/windows/WindowsTest.h"
 

@@ -5,7 +5,7 @@
 #include "engine/device/Application.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/RewardTable.h"
-#include "game/shell/services/InAppManager.h"
+#include "game/services/ads/InAppManager.h"
 #include "game/shell/tab/UIWindowTabItem.h"
 #include "game/shell/tutorial/TutorialManager.h"
 #include "game/shell/window/UIGoldToastWindow.h"

@@ -1,0 +1,10 @@
+#pragma once
+// The aquarium's collect text: a kind of its own, for which no roll-up is run.
+
+#include "game/services/counter/TextCounterListener.h"
+
+namespace tidewake {
+
+class GoldCollectTextCounterListener : public TextCounterListener {};
+
+}  // namespace tidewake

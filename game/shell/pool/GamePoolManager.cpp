@@ -1,9 +1,0 @@
-#include "game/shell/pool/GamePoolManager.h"
-
-namespace tidewake {
-
-void GamePoolManager::initialize() {
-    for (const Pool& pool : m_gamePools) createPool(pool.resPath, pool.initCount, pool.maxCount, pool.isUi, false);
-}
-
-}  // namespace tidewake

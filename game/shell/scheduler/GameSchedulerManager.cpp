@@ -1,9 +1,0 @@
-#include "game/shell/scheduler/GameSchedulerManager.h"
-
-#include "game/data/user/User.h"
-
-namespace tidewake {
-
-void GameSchedulerManager::saveShopScheduler() { User::instance().userShopFreeGold().saveData(); }
-
-}  // namespace tidewake
