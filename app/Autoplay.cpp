@@ -5,7 +5,7 @@
 
 #include "app/ScreenReader.h"
 #include "game/fishing/fish/Fish.h"
-#include "game/shell/messages/PlaySceneTarget.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
 
 namespace tidewake {
 

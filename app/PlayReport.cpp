@@ -11,7 +11,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
-#include "game/shell/messages/PlaySceneTarget.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
 
 namespace tidewake {
 

@@ -28,7 +28,7 @@
 #include "game/data/user/User.h"
 #include "game/fishing/camera/CameraController.h"
 #include "game/fishing/manager/FishingManager.h"
-#include "game/shell/messages/GameMsgManager.h"
+#include "game/services/messages/GameMsgManager.h"
 #include "game/fishing/state/FishingStateMachineControlPower.h"
 #include "game/fishing/state/FishingStateMachineIdle.h"
 #include "game/services/pool/GamePoolManager.h"

@@ -3,11 +3,11 @@
 #include "game/data/tables/BoatTable.h"
 #include "game/data/user/User.h"
 #include "game/data/user/UserSave.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgChangeBoat.h"
-#include "game/shell/messages/MsgRefreshMoveEndAreaTrigger.h"
-#include "game/shell/messages/MsgUIRefreshBoat.h"
-#include "game/shell/messages/MsgUIRefreshCarry.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgChangeBoat.h"
+#include "game/services/messages/MsgRefreshMoveEndAreaTrigger.h"
+#include "game/services/messages/MsgUIRefreshBoat.h"
+#include "game/services/messages/MsgUIRefreshCarry.h"
 
 namespace tidewake {
 

@@ -5,9 +5,9 @@
 #include "game/data/tables/FishTable.h"
 #include "game/data/user/Saturating.h"
 #include "game/data/user/UserSave.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgUIRefreshCarry.h"
-#include "game/shell/messages/MsgUIRefreshFishnetMarker.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgUIRefreshCarry.h"
+#include "game/services/messages/MsgUIRefreshFishnetMarker.h"
 
 namespace tidewake {
 

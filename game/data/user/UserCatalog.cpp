@@ -6,8 +6,8 @@
 #include "game/data/tables/MapTable.h"
 #include "game/data/user/User.h"
 #include "game/data/user/UserSave.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgUIRefreshMap.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgUIRefreshMap.h"
 #include "game/services/social/GameSocialManager.h"
 
 namespace tidewake {

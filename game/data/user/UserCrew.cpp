@@ -3,9 +3,9 @@
 #include "game/data/tables/CrewTable.h"
 #include "game/data/user/User.h"
 #include "game/data/user/UserSave.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgChangeCrew.h"
-#include "game/shell/messages/MsgUIRefreshCrew.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgChangeCrew.h"
+#include "game/services/messages/MsgUIRefreshCrew.h"
 
 namespace tidewake {
 

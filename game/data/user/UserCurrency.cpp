@@ -5,8 +5,8 @@
 #include "game/data/user/UserSave.h"
 #include "game/services/counter/GoldTextCounterListener.h"
 #include "game/services/counter/TextCounterManager.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgUIRefreshCanAcquiresMarker.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgUIRefreshCanAcquiresMarker.h"
 #include "game/services/sound/SoundManager.h"
 
 namespace tidewake {

@@ -4,11 +4,11 @@
 #include "game/data/user/Saturating.h"
 #include "game/data/user/User.h"
 #include "game/data/user/UserSave.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgSetActiveHookEffect.h"
-#include "game/shell/messages/MsgUIRefreshEquippedOptionItem.h"
-#include "game/shell/messages/MsgUIRefreshOptionItem.h"
-#include "game/shell/messages/MsgUIRefreshOptionItems.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgSetActiveHookEffect.h"
+#include "game/services/messages/MsgUIRefreshEquippedOptionItem.h"
+#include "game/services/messages/MsgUIRefreshOptionItem.h"
+#include "game/services/messages/MsgUIRefreshOptionItems.h"
 
 namespace tidewake {
 namespace {

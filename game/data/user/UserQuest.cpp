@@ -5,9 +5,9 @@
 #include "game/data/tables/QuestTable.h"
 #include "game/data/user/User.h"
 #include "game/data/user/UserSave.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgUIRefreshBookMarker.h"
-#include "game/shell/messages/MsgUIRefreshQuestMini.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgUIRefreshBookMarker.h"
+#include "game/services/messages/MsgUIRefreshQuestMini.h"
 
 namespace tidewake {
 namespace {

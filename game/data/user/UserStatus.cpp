@@ -8,9 +8,9 @@
 #include "game/data/tables/BoatTable.h"
 #include "game/data/user/User.h"
 #include "game/data/user/UserSave.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgRefreshBaitColor.h"
-#include "game/shell/messages/MsgUIPopTriggerTextEffect.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgRefreshBaitColor.h"
+#include "game/services/messages/MsgUIPopTriggerTextEffect.h"
 #include "game/services/sound/SoundManager.h"
 
 namespace tidewake {

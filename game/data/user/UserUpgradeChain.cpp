@@ -1,8 +1,8 @@
 #include "game/data/user/UserUpgradeChain.h"
 
 #include "game/data/user/User.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgUIRefreshUpgradeLevel.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgUIRefreshUpgradeLevel.h"
 
 namespace tidewake {
 

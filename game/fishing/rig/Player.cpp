@@ -5,8 +5,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "framework/console/Console.h"
 #include "game/data/user/User.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgUIPopDontMoveTriggerTextEffect.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgUIPopDontMoveTriggerTextEffect.h"
 
 namespace tidewake {
 

@@ -4,9 +4,9 @@
 #include "framework/console/Console.h"
 #include "game/fishing/camera/CameraController.h"
 #include "game/fishing/manager/FishingManager.h"
-#include "game/shell/messages/GameMsgManager.h"
+#include "game/services/messages/GameMsgManager.h"
 #include "game/fishing/rig/eCrewAni.h"
-#include "game/shell/messages/MsgSetCameraState.h"
+#include "game/services/messages/MsgSetCameraState.h"
 #include "game/services/resource/eResource.h"
 #include "game/services/sound/SoundManager.h"
 

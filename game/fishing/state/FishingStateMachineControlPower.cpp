@@ -5,8 +5,8 @@
 #include "game/fishing/manager/FishingManager.h"
 #include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPlayScene.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgUISetActiveByFishingPanel.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgUISetActiveByFishingPanel.h"
 
 namespace tidewake {
 

@@ -7,9 +7,9 @@
 #include "engine/core/Input.h"
 #include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPlayScene.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgSetCameraState.h"
-#include "game/shell/messages/MsgUISetActiveByMovePanel.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgSetCameraState.h"
+#include "game/services/messages/MsgUISetActiveByMovePanel.h"
 
 namespace tidewake {
 

@@ -19,8 +19,8 @@
 #include "game/data/user/User.h"
 #include "game/shell/loading/GameLoadingContainer.h"
 #include "game/shell/loading/GameLoadingItem.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgYesNoMessageWindow.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgYesNoMessageWindow.h"
 #include "game/shell/scene/LoadDataLoadSceneData.h"
 #include "game/shell/scene/SceneLoads.h"
 

@@ -13,7 +13,7 @@
 #include "game/fishing/map/MapManager.h"
 #include "game/shell/aquarium/UIAquariumScene.h"
 #include "game/shell/list/UILayoutGroup.h"
-#include "game/shell/messages/PlaySceneTarget.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/services/resource/ResourceManager.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/scheduler/eScheduler.h"

@@ -5,7 +5,7 @@
 #include "engine/tween/Ease.h"
 #include "framework/console/Console.h"
 #include "game/data/user/User.h"
-#include "game/shell/messages/PlaySceneTarget.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/services/names/eScene.h"
 #include "game/shell/scene/AquariumScene.h"
 #include "game/shell/scene/SceneLoads.h"

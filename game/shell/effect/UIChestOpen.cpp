@@ -2,9 +2,9 @@
 
 #include "engine/core/World.h"
 #include "framework/console/Console.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgSetActiveBlur.h"
-#include "game/shell/messages/MsgUISetActiveMainPanel.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgSetActiveBlur.h"
+#include "game/services/messages/MsgUISetActiveMainPanel.h"
 
 namespace tidewake {
 

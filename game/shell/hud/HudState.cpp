@@ -2,7 +2,7 @@
 
 #include "game/data/user/User.h"
 #include "game/shell/hud/UIPlayScene.h"
-#include "game/shell/messages/PlaySceneTarget.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/shell/scene/PlayScene.h"
 
 namespace tidewake {

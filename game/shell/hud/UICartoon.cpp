@@ -7,8 +7,8 @@
 #include "engine/ui/Screen.h"
 #include "framework/console/Console.h"
 #include "game/data/user/User.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgSetPlayState.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgSetPlayState.h"
 #include "game/services/resource/eResource.h"
 #include "game/services/sound/SoundManager.h"
 

@@ -3,8 +3,8 @@
 #include "framework/console/Console.h"
 #include "game/shell/hud/HudState.h"
 #include "game/shell/hud/UIPanelFade.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgLoadScenePlayToAquarium.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgLoadScenePlayToAquarium.h"
 
 namespace tidewake {
 

@@ -1,9 +1,9 @@
 #include "game/shell/window/UIGameWindow.h"
 
 #include "framework/console/Console.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgSetActiveBlur.h"
-#include "game/shell/messages/MsgUISetActiveMainPanel.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgSetActiveBlur.h"
+#include "game/services/messages/MsgUISetActiveMainPanel.h"
 #include "game/services/tween/TweenHelper.h"
 #include "game/shell/window/GameUIManager.h"
 

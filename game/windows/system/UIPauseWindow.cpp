@@ -8,8 +8,8 @@
 #include "framework/console/Console.h"
 #include "game/data/enums/eString.h"
 #include "game/data/text/StringHelper.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgUISetActiveMainPanel.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgUISetActiveMainPanel.h"
 
 namespace tidewake {
 

@@ -12,7 +12,7 @@
 #include "game/shell/aquarium/UIAquariumFishLayoutGroupItem.h"
 #include "game/shell/aquarium/UIAquariumScene.h"
 #include "game/shell/hud/UIPlayScene.h"
-#include "game/shell/messages/PlaySceneTarget.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/services/names/eWindow.h"
 #include "game/shell/scene/AquariumScene.h"
 #include "game/shell/window/GameUIManager.h"

@@ -10,7 +10,7 @@
 #include "game/data/user/User.h"
 #include "game/fishing/camera/CameraController.h"
 #include "game/fishing/manager/FishingManager.h"
-#include "game/shell/messages/GameMsgManager.h"
+#include "game/services/messages/GameMsgManager.h"
 #include "game/services/pool/GamePoolManager.h"
 #include "game/services/sound/SoundManager.h"
 #include "tests/game/fishing/FishingTest.h"

@@ -25,7 +25,7 @@
 #include "game/data/save/UserDataSerializer.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/data/user/User.h"
-#include "game/shell/messages/GameMsgManager.h"
+#include "game/services/messages/GameMsgManager.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/scheduler/eScheduler.h"
 #include "game/services/sound/SoundManager.h"

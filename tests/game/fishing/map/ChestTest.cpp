@@ -7,8 +7,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/data/user/User.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgUIPopTriggerTextEffect.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgUIPopTriggerTextEffect.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "tests/game/fishing/FishingTest.h"
 

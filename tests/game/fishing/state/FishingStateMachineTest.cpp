@@ -9,8 +9,8 @@
 #include "game/fishing/state/FishingStateMachineControlPower.h"
 #include "game/fishing/state/FishingStateMachineIdle.h"
 #include "game/fishing/state/FishingStateMachineMove.h"
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgUIPopDontMoveTriggerTextEffect.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgUIPopDontMoveTriggerTextEffect.h"
 #include "tests/game/fishing/PlayRigFixture.h"
 
 namespace {

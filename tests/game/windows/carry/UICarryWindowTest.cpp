@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/shell/messages/GameMsgManager.h"
-#include "game/shell/messages/MsgUIRemoveAllCarryFish.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgUIRemoveAllCarryFish.h"
 #include "game/windows/carry/FishPrice.h"
 #include "game/windows/carry/UIFishLayoutGroup.h"
 #include "game/windows/carry/UIFishLayoutGroupItem.h"

@@ -12,7 +12,7 @@
 #include "game/fishing/hook/FishHook.h"
 #include "game/fishing/rig/Boat.h"
 #include "game/fishing/rig/Player.h"
-#include "game/shell/messages/PlaySceneTarget.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/names/eWindow.h"
 #include "game/services/ads/RewardCallBackScripts.h"

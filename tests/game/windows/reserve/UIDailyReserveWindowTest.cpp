@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/WallClock.h"
-#include "game/shell/messages/MsgOpenReserveWindow.h"
+#include "game/services/messages/MsgOpenReserveWindow.h"
 #include "game/shell/window/UIGoldToastWindow.h"
 #include "tests/game/windows/WindowsTest.h"
 

@@ -7,7 +7,7 @@
 #include "game/data/records/UserRodData.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
-#include "game/shell/messages/MsgUIRefreshCanAcquiresMarker.h"
+#include "game/services/messages/MsgUIRefreshCanAcquiresMarker.h"
 #include "game/shell/tutorial/ClickTutorial.h"
 #include "game/shell/tutorial/TutorialManager.h"
 #include "game/windows/buy/UINotEnoughGoldWindow.h"

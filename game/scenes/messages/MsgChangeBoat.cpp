@@ -1,0 +1,14 @@
+#include "game/services/messages/MsgChangeBoat.h"
+
+#include "game/data/user/User.h"
+#include "game/fishing/rig/Player.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
+
+namespace tidewake {
+
+MsgChangeBoat::MsgChangeBoat() : Msg(0, 0.0f) {
+    Player* rig = currentPlayer();
+    if (Boat* boat = rig ? rig->boat().get() : nullptr) boat->setBoat(User::instance().userBoat().equipId());
+}
+
+}  // namespace tidewake

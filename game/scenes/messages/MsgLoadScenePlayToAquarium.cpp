@@ -1,0 +1,32 @@
+#include "game/services/messages/MsgLoadScenePlayToAquarium.h"
+
+#include <memory>
+
+#include "game/data/user/User.h"
+#include "game/fishing/rig/Player.h"
+#include "game/services/messages/GameMsgManager.h"
+#include "game/services/messages/MsgSetPlayState.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
+#include "game/services/names/eScene.h"
+#include "game/shell/scene/AquariumLoadSceneData.h"
+#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/scene/SceneLoads.h"
+
+namespace tidewake {
+
+MsgLoadScenePlayToAquarium::MsgLoadScenePlayToAquarium() : Msg(0, 0.0f) {
+    engine::Ref<PlayScene> play = currentPlayScene();
+    if (!play) return;
+    // A second tap while the first load runs would start a second one.
+    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance(); scenes && scenes->isLoading())
+        return;
+    UserInfo& info = User::instance().userInfo();
+    if (const Player* player = currentPlayer()) info.setCurPlayerPosX(player->position().x);
+    if (const DayController* day = play->dayController().get()) info.setCurDayEvaluate(day->dayEvaluate());
+    auto block = std::make_shared<AquariumLoadSceneData>();
+    block->aquariumId = info.curAquariumId();
+    SceneLoads::loadBehindOverlay(eScene::Aquarium, block);
+    GameMsgManager::post<MsgSetPlayState>(PlayStateMachine::eCase::MoveScene);
+}
+
+}  // namespace tidewake

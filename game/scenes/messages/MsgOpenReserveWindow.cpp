@@ -1,0 +1,27 @@
+#include "game/services/messages/MsgOpenReserveWindow.h"
+
+#include "game/data/user/User.h"
+#include "game/shell/scene/GameSceneManager.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/windows/reserve/UIDailyReserveWindow.h"
+
+namespace tidewake {
+
+MsgOpenReserveWindow::MsgOpenReserveWindow() : Msg(0, 0.0f) {
+    engine::Ref<GameUIManager> ui = GameUIManager::instance();
+    if (!ui || ui->windowCount() > 0) return;
+    if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance(); scenes && scenes->isLoading()) return;
+    const UserDailyReserve& daily = User::instance().userDailyReserve();
+    using Type = UIDailyReserveWindow::eReserveType;
+    Type type;
+    if (daily.reserveEndTime().empty()) {
+        if (daily.curTableId() <= 0) return;
+        type = daily.curTableId() == 1 && !daily.isGetReward() ? Type::AcquireFirst : Type::Reserve;
+    } else {
+        if (!daily.isDoneReserve() || daily.curTableId() <= 0 || daily.isGetReward()) return;
+        type = Type::Acquire;
+    }
+    ui->openDailyReserveWindow(static_cast<int32_t>(type));
+}
+
+}  // namespace tidewake

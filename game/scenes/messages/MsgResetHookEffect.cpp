@@ -1,0 +1,19 @@
+#include "game/services/messages/MsgResetHookEffect.h"
+
+#include "game/data/user/User.h"
+#include "game/fishing/hook/FishHook.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
+
+namespace tidewake {
+
+MsgResetHookEffect::MsgResetHookEffect() : Msg(0, 0.0f) {
+    if (!currentPlayScene()) return;
+    User::instance().userStatus().resetBaitSize();
+    FishHook* hook = currentFishHook();
+    if (!hook) return;
+    hook->setActiveBaitGuardEffect(false);
+    hook->setActiveHideBaitEffect(false);
+    hook->setActiveSpecialHookEffect(false);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,17 @@
+#include "game/services/messages/MsgRespawnHangedFish.h"
+
+#include "game/fishing/fish/Fish.h"
+#include "game/fishing/hook/FishHook.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
+
+namespace tidewake {
+
+MsgRespawnHangedFish::MsgRespawnHangedFish() : Msg(0, 0.0f) {
+    FishHook* hook = currentFishHook();
+    Fish* fish = hook ? hook->hangedFish().get() : nullptr;
+    if (!fish) return;
+    fish->reserveRespawn();
+    hook->setHangedFish({});
+}
+
+}  // namespace tidewake

@@ -1,0 +1,20 @@
+#include "game/services/messages/MsgToastMessageWindow.h"
+
+#include <utility>
+
+#include "game/services/messages/DialogCreateData.h"
+#include "game/shell/window/GameUIManager.h"
+
+namespace tidewake {
+
+MsgToastMessageWindow::MsgToastMessageWindow(const std::string& desc, float duration,
+                                             std::function<void()> callbackClose, bool userBlur,
+                                             bool lastWindowDeactive, int32_t _priority, float _delay)
+    : Msg(_priority, _delay) {
+    auto data = DialogCreateData::make(UIMessageWindow::eType::Toast, desc, nullptr, nullptr, std::move(callbackClose),
+                                       userBlur, lastWindowDeactive);
+    data->closeToastDuration = duration;
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->openMessageWindow(data);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,19 @@
+#include "game/services/messages/MsgUIPopDontMoveTriggerTextEffect.h"
+
+#include "game/data/text/StringHelper.h"
+#include "game/shell/effect/UITriggerTextEffect.h"
+#include "game/services/pool/ePool.h"
+
+#include "game/services/resource/eResource.h"
+#include "game/services/sound/SoundManager.h"
+
+namespace tidewake {
+
+MsgUIPopDontMoveTriggerTextEffect::MsgUIPopDontMoveTriggerTextEffect() : Msg(0, 0.0f) {
+    UITriggerTextEffect::pop(ePool::UITriggerDontMoveTextEffect, UITriggerTextEffect::Type::Fishing,
+                             StringHelper::get(kTextId), {});
+    if (engine::Ref<SoundManager> sound = SoundManager::instance())
+        sound->play(eResource::SeFail, SoundType::SE, 0.0f, 0.0f, false, 3);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,22 @@
+#include "game/services/messages/MsgUIRefreshBookMarker.h"
+
+#include <string>
+
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
+#include "game/services/names/eWindow.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/windows/book/UIBookWindow.h"
+
+namespace tidewake {
+
+MsgUIRefreshBookMarker::MsgUIRefreshBookMarker() : Msg(0, 0.0f) {
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI())
+        if (UIPlayBottom* bottom = ui->uiPlayBottom().get()) bottom->refreshBookMarker();
+    // The open book's quest tab follows the same quests.
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (!windows) return;
+    if (auto book = windows->getWindowByPath<UIBookWindow>(std::string(eWindow::BookWindow))) book->refreshMarker();
+}
+
+}  // namespace tidewake

@@ -1,0 +1,30 @@
+#include "game/services/messages/MsgUIRefreshCanAcquiresMarker.h"
+
+#include <string>
+
+#include "game/shell/hud/HudState.h"
+#include "game/shell/hud/UIPlayScene.h"
+#include "game/services/names/eWindow.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/windows/book/UIBookWindow.h"
+#include "game/windows/shop/UIShopWindow.h"
+#include "game/windows/upgrade/UIBoxMenuWindow.h"
+
+namespace tidewake {
+
+MsgUIRefreshCanAcquiresMarker::MsgUIRefreshCanAcquiresMarker() : Msg(0, 0.0f) {
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
+        if (UIPlayBottom* bottom = ui->uiPlayBottom().get()) {
+            bottom->refreshShopMarker();
+            bottom->refreshUpgradeMarker();
+        }
+    }
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (!windows) return;
+    if (auto boxMenu = windows->getWindowByPath<UIBoxMenuWindow>(std::string(eWindow::BoxMenuWindow)))
+        boxMenu->refreshMarker();
+    if (auto shop = windows->getWindowByPath<UIShopWindow>(std::string(eWindow::ShopWindow))) shop->refreshMarker();
+    if (auto book = windows->getWindowByPath<UIBookWindow>(std::string(eWindow::BookWindow))) book->refreshMarker();
+}
+
+}  // namespace tidewake

@@ -1,0 +1,23 @@
+#include "game/services/messages/MsgUIRefreshCarry.h"
+
+#include <string>
+
+#include "game/shell/hud/UIPlayScene.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
+#include "game/services/names/eWindow.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/windows/carry/UICarryWindow.h"
+
+namespace tidewake {
+
+MsgUIRefreshCarry::MsgUIRefreshCarry() : Msg(0, 0.0f) {
+    if (engine::Ref<UIPlayScene> ui = currentPlayUI())
+        if (UIPlayTop* top = ui->uiPlayTop().get())
+            if (UIPlayInfo* info = top->uiPlayInfo().get()) info->refreshCarry();
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (!windows) return;
+    if (engine::Ref<UICarryWindow> window = windows->getWindowByPath<UICarryWindow>(std::string(eWindow::CarryWindow)))
+        window->refresh();
+}
+
+}  // namespace tidewake

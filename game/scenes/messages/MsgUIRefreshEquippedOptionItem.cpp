@@ -1,0 +1,19 @@
+#include "game/services/messages/MsgUIRefreshEquippedOptionItem.h"
+
+#include "game/shell/hud/UIPlayScene.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
+#include "game/data/user/User.h"
+#include "game/shell/hud/UIEquippedOptionItemLayoutGroupItem.h"
+
+namespace tidewake {
+
+MsgUIRefreshEquippedOptionItem::MsgUIRefreshEquippedOptionItem() : Msg(0, 0.0f) {
+    engine::Ref<UIPlayScene> ui = currentPlayUI();
+    UIPlayTop* top = ui ? ui->uiPlayTop().get() : nullptr;
+    UIEquippedOptionItemLayoutGroup* strip = top ? top->uiEquippedOptionItemLayoutGroup().get() : nullptr;
+    if (!strip) return;
+    for (const auto& [type, tableId] : User::instance().userOptionItem().getEquipsEnumerator())
+        if (engine::Ref<UIEquippedOptionItemLayoutGroupItem> item = strip->getItemByType(type)) item->refreshData(tableId);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,19 @@
+#include "game/services/messages/MsgUIRefreshMap.h"
+
+#include <string>
+
+#include "game/services/names/eWindow.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/windows/book/UIBookWindow.h"
+
+namespace tidewake {
+
+MsgUIRefreshMap::MsgUIRefreshMap() : Msg(0, 0.0f) {
+    engine::Ref<GameUIManager> windows = GameUIManager::instance();
+    if (!windows) return;
+    if (auto book = windows->getWindowByPath<UIBookWindow>(std::string(eWindow::BookWindow))) {
+        if (UIMapLayoutGroup* maps = book->uiMapLayoutGroup().get()) maps->refresh();
+    }
+}
+
+}  // namespace tidewake

@@ -1,0 +1,22 @@
+#include "game/services/messages/MsgYesNoMessageWindow.h"
+
+#include <utility>
+
+#include "game/services/messages/DialogCreateData.h"
+#include "game/shell/window/GameUIManager.h"
+#include "game/shell/window/UIMessageWindow.h"
+
+namespace tidewake {
+
+MsgYesNoMessageWindow::MsgYesNoMessageWindow(const std::string& desc, std::function<void()> callbackYes,
+                                             std::function<void()> callbackNo,
+                                             std::function<void()> callbackClose, bool userBlur,
+                                             bool lastWindowDeactive, int32_t _priority, float _delay)
+    : Msg(_priority, _delay) {
+    auto data =
+        DialogCreateData::make(UIMessageWindow::eType::YesNo, desc, std::move(callbackYes),
+                               std::move(callbackNo), std::move(callbackClose), userBlur, lastWindowDeactive);
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->openMessageWindow(data);
+}
+
+}  // namespace tidewake
