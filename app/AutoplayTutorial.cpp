@@ -5,10 +5,10 @@
 #include "app/Autoplay.h"
 #include "app/ScreenReader.h"
 #include "engine/ui/Screen.h"
-#include "game/shell/tutorial/ClickTutorial.h"
-#include "game/shell/tutorial/MoveTutorial.h"
-#include "game/shell/tutorial/TapTutorial.h"
-#include "game/shell/tutorial/TutorialManager.h"
+#include "game/windows/tutorial/ClickTutorial.h"
+#include "game/windows/tutorial/MoveTutorial.h"
+#include "game/windows/tutorial/TapTutorial.h"
+#include "game/windows/tutorial/TutorialManager.h"
 
 namespace tidewake {
 

@@ -5,7 +5,7 @@
 // "UIAquariumFishLayoutGroupItem" button.
 
 #include "engine/core/Ref.h"
-#include "game/shell/aquarium/UIAquariumScene.h"
+#include "game/windows/aquarium/UIAquariumScene.h"
 
 namespace tidewake::content {
 

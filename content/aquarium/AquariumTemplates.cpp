@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/aquarium/UIAquariumFishLayoutGroupItem.h"
+#include "game/windows/aquarium/UIAquariumFishLayoutGroupItem.h"
 
 namespace tidewake::content {
 

@@ -19,7 +19,7 @@
 #include "framework/loading/UILoading.h"
 #include "framework/singleton/DontDestroyObject.h"
 #include "framework/system/AndroidVersionChecker.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/UIPlayScene.h"
 #include "game/services/names/eScene.h"
 #include "game/shell/scene/AquariumScene.h"
 #include "game/shell/scene/GameSceneManager.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/shell/hud/UITipWordBubble.h"
+#include "game/windows/hud/UITipWordBubble.h"
 
 namespace tidewake::content {
 

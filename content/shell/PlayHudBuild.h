@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "game/shell/hud/UIAreaTitle.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/UIAreaTitle.h"
+#include "game/windows/hud/UIPlayScene.h"
 
 namespace tidewake::content {
 

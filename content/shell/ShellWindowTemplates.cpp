@@ -10,10 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/window/UIGoldToastWindow.h"
-#include "game/shell/window/UIMessageWindow.h"
-#include "game/shell/window/UIPackageToastWindow.h"
-#include "game/shell/window/UIToastWindow.h"
+#include "game/windows/base/UIGoldToastWindow.h"
+#include "game/windows/base/UIMessageWindow.h"
+#include "game/windows/base/UIPackageToastWindow.h"
+#include "game/windows/base/UIToastWindow.h"
 
 namespace tidewake::content {
 

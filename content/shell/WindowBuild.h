@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/shell/window/UIWindowBlock.h"
+#include "game/windows/base/UIWindowBlock.h"
 
 namespace tidewake::content {
 

@@ -10,14 +10,14 @@
 #include "content/shell/WindowBuild.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/tutorial/ClickTutorial.h"
-#include "game/shell/tutorial/FocusTapTutorial.h"
-#include "game/shell/tutorial/MoveTutorial.h"
-#include "game/shell/tutorial/ObserveFishTutorial.h"
-#include "game/shell/tutorial/ReelingTutorial.h"
-#include "game/shell/tutorial/TapTutorial.h"
-#include "game/shell/tutorial/UITutorialSkipWindow.h"
-#include "game/shell/window/UIWindowBlock.h"
+#include "game/windows/tutorial/ClickTutorial.h"
+#include "game/windows/tutorial/FocusTapTutorial.h"
+#include "game/windows/tutorial/MoveTutorial.h"
+#include "game/windows/tutorial/ObserveFishTutorial.h"
+#include "game/windows/tutorial/ReelingTutorial.h"
+#include "game/windows/tutorial/TapTutorial.h"
+#include "game/windows/tutorial/UITutorialSkipWindow.h"
+#include "game/windows/base/UIWindowBlock.h"
 
 namespace tidewake::content {
 

@@ -13,9 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/shell/list/UILayoutGroup.h"
-#include "game/shell/tab/UIWindowTab.h"
-#include "game/shell/tab/UIWindowTabItem.h"
+#include "game/windows/layout/UILayoutGroup.h"
+#include "game/windows/tab/UIWindowTab.h"
+#include "game/windows/tab/UIWindowTabItem.h"
 
 namespace tidewake::content {
 

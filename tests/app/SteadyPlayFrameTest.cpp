@@ -28,7 +28,7 @@
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/state/FishingStateMachine.h"
 #include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/hud/UITipWordBubble.h"
+#include "game/windows/hud/UITipWordBubble.h"
 #include "game/services/names/eScene.h"
 #include "game/shell/scene/PlayScene.h"
 #include "tests/app/HeadlessPlayFixture.h"

@@ -1,7 +1,7 @@
 #include "tests/support/Tutorials.h"
 
 #include "game/data/user/User.h"
-#include "game/shell/tutorial/TutorialManager.h"
+#include "game/windows/tutorial/TutorialManager.h"
 
 namespace testing_support {
 

@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-#include "game/shell/tutorial/eTutorial.h"
+#include "game/windows/tutorial/eTutorial.h"
 
 namespace testing_support {
 

@@ -1,5 +1,5 @@
-#include "game/shell/hud/HudState.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/HudState.h"
+#include "game/windows/hud/UIPlayScene.h"
 #include "game/data/user/UserChest.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/UIPlayScene.h"
 #include "game/fishing/area/AreaTrigger.h"
 
 #include "framework/console/Console.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/console/Console.h"
 #include "framework/ui/CanvasHelper.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 

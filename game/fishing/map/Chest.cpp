@@ -1,6 +1,6 @@
-#include "game/shell/hud/HudState.h"
-#include "game/shell/hud/UIPlayChestNotificatorItem.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/HudState.h"
+#include "game/windows/hud/UIPlayChestNotificatorItem.h"
+#include "game/windows/hud/UIPlayScene.h"
 #include "game/shell/scene/PlayScene.h"
 #include "game/fishing/map/Chest.h"
 
@@ -28,7 +28,7 @@
 #include "game/services/pool/ePool.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/sound/SoundManager.h"
-#include "game/shell/tutorial/TutorialManager.h"
+#include "game/windows/tutorial/TutorialManager.h"
 
 namespace tidewake {
 

@@ -3,8 +3,8 @@
 #include "framework/console/Console.h"
 #include "game/data/user/User.h"
 #include "game/fishing/manager/FishingManager.h"
-#include "game/shell/hud/HudState.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/HudState.h"
+#include "game/windows/hud/UIPlayScene.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgUISetActiveByFishingPanel.h"
 

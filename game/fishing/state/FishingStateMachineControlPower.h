@@ -10,8 +10,8 @@
 #include "game/fishing/hook/FishHook.h"
 #include "game/fishing/state/FishingStateMachineCase.h"
 
-#include "game/shell/hud/UIPlayCastingPowerGauge.h"
-#include "game/shell/hud/UIPlayFishingButton.h"
+#include "game/windows/hud/UIPlayCastingPowerGauge.h"
+#include "game/windows/hud/UIPlayFishingButton.h"
 
 namespace tidewake {
 

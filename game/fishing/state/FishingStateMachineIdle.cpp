@@ -5,7 +5,7 @@
 #include "game/data/user/User.h"
 #include "game/fishing/camera/CameraController.h"
 #include "game/fishing/manager/FishingManager.h"
-#include "game/shell/hud/HudState.h"
+#include "game/windows/hud/HudState.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgOpenReserveWindow.h"
 #include "game/services/messages/MsgSetActiveHookEffect.h"
@@ -13,7 +13,7 @@
 #include "game/services/messages/MsgUIRefreshFishnetMarker.h"
 #include "game/services/resource/eResource.h"
 #include "game/services/sound/SoundManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/data/text/StringHelper.h"
 
 namespace tidewake {

@@ -5,7 +5,7 @@
 #include "game/fishing/state/FishingStateMachineCase.h"
 
 #include "engine/core/Ref.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/UIPlayScene.h"
 
 namespace tidewake {
 

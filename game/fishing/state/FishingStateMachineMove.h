@@ -4,8 +4,8 @@
 #include "game/fishing/state/FishingStateMachineCase.h"
 
 #include "engine/core/Ref.h"
-#include "game/shell/hud/UIPlayBottom.h"
-#include "game/shell/hud/UITouchPanel.h"
+#include "game/windows/hud/UIPlayBottom.h"
+#include "game/windows/hud/UITouchPanel.h"
 
 namespace tidewake {
 

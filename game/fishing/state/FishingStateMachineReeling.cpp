@@ -9,10 +9,10 @@
 #include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/rig/eCrewAni.h"
-#include "game/shell/tutorial/TutorialManager.h"
+#include "game/windows/tutorial/TutorialManager.h"
 #include "game/fishing/state/FishingStateMachine.h"
-#include "game/shell/hud/HudState.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/HudState.h"
+#include "game/windows/hud/UIPlayScene.h"
 
 namespace tidewake {
 

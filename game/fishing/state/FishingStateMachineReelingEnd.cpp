@@ -4,8 +4,8 @@
 
 #include "engine/routine/Wait.h"
 #include "framework/console/Console.h"
-#include "game/shell/hud/HudState.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/HudState.h"
+#include "game/windows/hud/UIPlayScene.h"
 #include "game/data/enums/eAbilityType.h"
 #include "game/data/user/User.h"
 #include "game/fishing/camera/CameraController.h"
@@ -18,7 +18,7 @@
 #include "game/services/messages/MsgSetActiveHookEffect.h"
 #include "game/services/messages/MsgSetCameraState.h"
 #include "game/services/messages/MsgUISetActiveByFishingPanel.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/catch/UIFailedWindow.h"
 #include "game/windows/catch/UISuccessWindow.h"
 

@@ -9,8 +9,8 @@
 #include "game/fishing/rig/Crew.h"
 #include "game/fishing/state/FishingStateMachineCase.h"
 
-#include "game/shell/hud/UIPlayFishingButton.h"
-#include "game/shell/hud/UIWaterDepth.h"
+#include "game/windows/hud/UIPlayFishingButton.h"
+#include "game/windows/hud/UIWaterDepth.h"
 
 namespace tidewake {
 

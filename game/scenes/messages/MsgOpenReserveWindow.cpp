@@ -2,7 +2,7 @@
 
 #include "game/data/user/User.h"
 #include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/reserve/UIDailyReserveWindow.h"
 
 namespace tidewake {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/services/messages/DialogCreateData.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 

@@ -1,6 +1,6 @@
 #include "game/services/messages/MsgUIRefreshAquariumFish.h"
 
-#include "game/shell/aquarium/UIAquariumScene.h"
+#include "game/windows/aquarium/UIAquariumScene.h"
 
 namespace tidewake {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/shell/hud/HudState.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/HudState.h"
+#include "game/windows/hud/UIPlayScene.h"
 #include "game/services/names/eWindow.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/book/UIBookWindow.h"
 #include "game/windows/shop/UIShopWindow.h"
 #include "game/windows/upgrade/UIBoxMenuWindow.h"

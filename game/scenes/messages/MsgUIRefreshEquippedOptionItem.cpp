@@ -1,9 +1,9 @@
 #include "game/services/messages/MsgUIRefreshEquippedOptionItem.h"
 
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/UIPlayScene.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/data/user/User.h"
-#include "game/shell/hud/UIEquippedOptionItemLayoutGroupItem.h"
+#include "game/windows/hud/UIEquippedOptionItemLayoutGroupItem.h"
 
 namespace tidewake {
 

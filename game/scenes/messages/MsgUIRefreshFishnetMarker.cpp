@@ -1,7 +1,7 @@
 #include "game/services/messages/MsgUIRefreshFishnetMarker.h"
 
-#include "game/shell/hud/HudState.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/HudState.h"
+#include "game/windows/hud/UIPlayScene.h"
 
 namespace tidewake {
 

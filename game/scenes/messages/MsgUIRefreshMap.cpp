@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/services/names/eWindow.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/book/UIBookWindow.h"
 
 namespace tidewake {

@@ -1,6 +1,6 @@
 #include "game/services/messages/MsgUIRefreshQuestMini.h"
 
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/UIPlayScene.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 
 namespace tidewake {

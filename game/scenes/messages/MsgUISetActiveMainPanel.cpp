@@ -1,8 +1,8 @@
 #include "game/services/messages/MsgUISetActiveMainPanel.h"
 
-#include "game/shell/aquarium/UIAquariumScene.h"
-#include "game/shell/hud/HudState.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/aquarium/UIAquariumScene.h"
+#include "game/windows/hud/HudState.h"
+#include "game/windows/hud/UIPlayScene.h"
 
 namespace tidewake {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "game/services/messages/DialogCreateData.h"
-#include "game/shell/window/GameUIManager.h"
-#include "game/shell/window/UIMessageWindow.h"
+#include "game/windows/base/GameUIManager.h"
+#include "game/windows/base/UIMessageWindow.h"
 
 namespace tidewake {
 

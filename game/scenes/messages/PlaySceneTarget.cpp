@@ -1,7 +1,7 @@
 #include "game/scenes/messages/PlaySceneTarget.h"
 
 #include "game/fishing/rig/Player.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/UIPlayScene.h"
 #include "game/services/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 

@@ -9,7 +9,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/InAppTable.h"
 #include "game/data/text/StringHelper.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/shell/window/UIMessageWindow.h"
+#include "game/windows/base/UIMessageWindow.h"
 
 namespace tidewake {
 

@@ -3,7 +3,7 @@
 #include "framework/console/Console.h"
 #include "game/data/text/StringHelper.h"
 #include "game/services/social/GameSocialApple.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 

@@ -2,7 +2,7 @@
 
 #include "game/services/counter/TextCounterManager.h"
 #include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 

@@ -1,5 +1,5 @@
-#include "game/shell/hud/UICartoon.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/UICartoon.h"
+#include "game/windows/hud/UIPlayScene.h"
 #include "game/services/resource/ResourceManager.h"
 #include "game/shell/play/PlayStateMachineCartoon.h"
 

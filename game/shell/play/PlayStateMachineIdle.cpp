@@ -12,7 +12,7 @@
 #include "game/services/names/eScene.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayScene.h"
-#include "game/shell/tutorial/TutorialManager.h"
+#include "game/windows/tutorial/TutorialManager.h"
 
 namespace tidewake {
 

@@ -9,7 +9,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/MapTable.h"
 #include "game/fishing/state/FishingStateMachine.h"
-#include "game/shell/hud/UIPlayScene.h"
+#include "game/windows/hud/UIPlayScene.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgSetCameraState.h"
 #include "game/services/resource/eResource.h"

@@ -11,9 +11,9 @@
 #include "game/shell/scene/AquariumLoadSceneData.h"
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/SceneLoads.h"
-#include "game/shell/window/GameUIManager.h"
-#include "game/shell/window/UIGameWindow.h"
-#include "game/shell/tutorial/TutorialManager.h"
+#include "game/windows/base/GameUIManager.h"
+#include "game/windows/base/UIGameWindow.h"
+#include "game/windows/tutorial/TutorialManager.h"
 
 namespace tidewake {
 

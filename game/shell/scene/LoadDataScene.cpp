@@ -13,7 +13,7 @@
 #include "game/shell/scene/PlayLoadSceneData.h"
 #include "game/shell/scene/SceneLoads.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 

@@ -23,8 +23,8 @@
 #include "game/services/ads/InAppManager.h"
 #include "game/services/sound/SoundManager.h"
 #include "game/services/time/TimeManager.h"
-#include "game/shell/window/GameUIManager.h"
-#include "game/shell/window/UIMessageWindow.h"
+#include "game/windows/base/GameUIManager.h"
+#include "game/windows/base/UIMessageWindow.h"
 
 namespace tidewake {
 

@@ -22,10 +22,10 @@
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/PlayLoadSceneData.h"
 #include "game/shell/scene/UserMapId.h"
-#include "game/shell/window/GameUIManager.h"
-#include "game/shell/window/UIGameWindow.h"
-#include "game/shell/window/UIGameWindowCreateData.h"
-#include "game/shell/tutorial/TutorialManager.h"
+#include "game/windows/base/GameUIManager.h"
+#include "game/windows/base/UIGameWindow.h"
+#include "game/windows/base/UIGameWindowCreateData.h"
+#include "game/windows/tutorial/TutorialManager.h"
 
 namespace tidewake {
 

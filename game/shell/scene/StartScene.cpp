@@ -17,7 +17,7 @@
 #include "game/shell/scene/GameSceneManager.h"
 #include "game/shell/scene/NotificationHelper.h"
 #include "game/services/social/GameSocialManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
-#include "game/shell/tab/UIWindowTab.h"
-#include "game/shell/window/UIGameWindow.h"
-#include "game/shell/window/UIGameWindowCreateData.h"
+#include "game/windows/tab/UIWindowTab.h"
+#include "game/windows/base/UIGameWindow.h"
+#include "game/windows/base/UIGameWindowCreateData.h"
 #include "game/windows/book/UICatalogLayoutGroup.h"
 #include "game/windows/book/UIMapLayoutGroup.h"
 #include "game/windows/book/UIQuestLayoutGroup.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A tab of the book: the quest tab is marked while a quest waits for its reward.
 
-#include "game/shell/tab/UIWindowTabItem.h"
+#include "game/windows/tab/UIWindowTabItem.h"
 
 namespace tidewake {
 

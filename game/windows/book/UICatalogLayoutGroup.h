@@ -3,7 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/shell/list/UILayoutGroup.h"
+#include "game/windows/layout/UILayoutGroup.h"
 
 namespace tidewake {
 

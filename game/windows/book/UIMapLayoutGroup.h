@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/data/tables/MapTable.h"
-#include "game/shell/list/UILayoutGroup.h"
+#include "game/windows/layout/UILayoutGroup.h"
 
 namespace tidewake {
 

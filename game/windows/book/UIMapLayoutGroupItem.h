@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/tables/MapTable.h"
-#include "game/shell/list/UILayoutGroupItem.h"
+#include "game/windows/layout/UILayoutGroupItem.h"
 #include "game/windows/carry/UIFishLayoutGroupItem.h"
 
 namespace tidewake {

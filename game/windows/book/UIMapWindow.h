@@ -1,7 +1,7 @@
 #pragma once
 // A map window with an opener and no caller; it shows nothing of its own.
 
-#include "game/shell/window/UIGameWindow.h"
+#include "game/windows/base/UIGameWindow.h"
 
 namespace tidewake {
 

@@ -2,7 +2,7 @@
 // The quest board: one card per quest slot (Normal, Hard).
 
 #include "game/data/enums/eQuestSlot.h"
-#include "game/shell/list/UILayoutGroup.h"
+#include "game/windows/layout/UILayoutGroup.h"
 
 namespace tidewake {
 

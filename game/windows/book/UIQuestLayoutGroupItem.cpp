@@ -10,7 +10,7 @@
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgUIRefreshBookMarker.h"
 #include "game/services/ads/ADManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/UIView.h"
 #include "game/windows/book/UIQuestLayoutGroup.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/enums/eQuestSlot.h"
 #include "game/data/tables/QuestTable.h"
-#include "game/shell/list/UILayoutGroupItem.h"
+#include "game/windows/layout/UILayoutGroupItem.h"
 #include "game/windows/carry/UIFishLayoutGroup.h"
 
 namespace tidewake {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "game/data/user/User.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 

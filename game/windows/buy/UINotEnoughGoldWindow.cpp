@@ -20,7 +20,7 @@
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/scheduler/eScheduler.h"
 #include "game/services/ads/ADManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/shop/UIShopWindow.h"
 
 namespace tidewake {

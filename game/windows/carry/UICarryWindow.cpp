@@ -18,9 +18,9 @@
 #include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/ads/ADManager.h"
-#include "game/shell/tutorial/TutorialManager.h"
+#include "game/windows/tutorial/TutorialManager.h"
 #include "game/services/tween/TweenHelper.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/carry/FishPrice.h"
 #include "game/windows/carry/UIFishLayoutGroup.h"
 

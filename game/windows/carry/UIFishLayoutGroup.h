@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/data/enums/eQuestSlot.h"
-#include "game/shell/list/UILayoutGroup.h"
+#include "game/windows/layout/UILayoutGroup.h"
 
 namespace tidewake {
 

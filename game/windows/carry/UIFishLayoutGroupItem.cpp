@@ -13,12 +13,12 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
-#include "game/shell/list/UILayoutGroup.h"
+#include "game/windows/layout/UILayoutGroup.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgUIRefreshCarry.h"
 #include "game/services/resource/ResourceManager.h"
 #include "game/services/tween/TweenHelper.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/carry/UIFishInfoWindow.h"
 
 namespace tidewake {

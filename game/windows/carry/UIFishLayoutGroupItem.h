@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/enums/eQuestSlot.h"
 #include "game/data/user/UserCarry.h"
-#include "game/shell/list/UILayoutGroupItem.h"
+#include "game/windows/layout/UILayoutGroupItem.h"
 
 namespace tidewake {
 

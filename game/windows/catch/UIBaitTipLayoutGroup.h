@@ -2,7 +2,7 @@
 // The fish of one size class that a bait catches, as cards that show even uncaught fish.
 
 #include "game/data/enums/eSizeType.h"
-#include "game/shell/list/UILayoutGroup.h"
+#include "game/windows/layout/UILayoutGroup.h"
 
 namespace tidewake {
 

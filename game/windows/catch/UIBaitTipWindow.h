@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/shell/window/UIGameWindow.h"
+#include "game/windows/base/UIGameWindow.h"
 
 namespace tidewake {
 

@@ -12,7 +12,7 @@
 #include "game/services/resource/eResource.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/sound/SoundManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 

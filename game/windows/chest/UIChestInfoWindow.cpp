@@ -15,7 +15,7 @@
 #include "game/data/user/User.h"
 #include "game/services/resource/ResourceManager.h"
 #include "game/services/ads/ADManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/enums/eRewardType.h"
-#include "game/shell/window/UIGameWindow.h"
+#include "game/windows/base/UIGameWindow.h"
 #include "game/windows/chest/UIChestInfoWindowCreateData.h"
 
 namespace tidewake {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/shell/window/UIGameWindowCreateData.h"
+#include "game/windows/base/UIGameWindowCreateData.h"
 
 namespace tidewake {
 

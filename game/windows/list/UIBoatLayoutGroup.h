@@ -1,7 +1,7 @@
 #pragma once
 // The shop's boat list: one card per boat row, owned or not, in table order.
 
-#include "game/shell/list/UILayoutGroup.h"
+#include "game/windows/layout/UILayoutGroup.h"
 
 namespace tidewake {
 

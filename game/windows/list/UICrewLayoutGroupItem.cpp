@@ -11,7 +11,7 @@
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
 #include "game/services/resource/ResourceManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/buy/GoldPayment.h"
 #include "game/windows/list/GearCard.h"
 

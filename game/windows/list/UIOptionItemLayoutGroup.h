@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/data/enums/eAbilityType.h"
-#include "game/shell/list/UILayoutGroup.h"
+#include "game/windows/layout/UILayoutGroup.h"
 
 namespace tidewake {
 

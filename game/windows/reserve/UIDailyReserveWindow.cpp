@@ -12,7 +12,7 @@
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
 #include "game/services/resource/ResourceManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 

@@ -10,10 +10,10 @@
 #include "game/data/tables/RewardPackageTable.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
-#include "game/shell/aquarium/UIAquariumScene.h"
+#include "game/windows/aquarium/UIAquariumScene.h"
 #include "game/services/names/eWindow.h"
 #include "game/services/ads/InAppManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/UIView.h"
 #include "game/windows/shop/UIShopWindow.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/shell/list/UILayoutGroup.h"
+#include "game/windows/layout/UILayoutGroup.h"
 
 namespace tidewake {
 

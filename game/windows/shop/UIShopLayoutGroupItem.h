@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/tables/RewardTable.h"
 #include "game/data/tables/ShopTable.h"
-#include "game/shell/list/UILayoutGroupItem.h"
+#include "game/windows/layout/UILayoutGroupItem.h"
 
 namespace tidewake {
 

@@ -6,7 +6,7 @@
 
 #include "framework/console/Console.h"
 #include "game/services/names/eWindow.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 

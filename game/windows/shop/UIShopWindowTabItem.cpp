@@ -1,7 +1,7 @@
 #include "game/windows/shop/UIShopWindowTabItem.h"
 
 #include "game/data/user/User.h"
-#include "game/shell/tutorial/TutorialManager.h"
+#include "game/windows/tutorial/TutorialManager.h"
 #include "game/windows/shop/eShopTab.h"
 
 namespace tidewake {

@@ -1,7 +1,7 @@
 #pragma once
 // A tab of the shop: its marker tells what can be afforded there.
 
-#include "game/shell/tab/UIWindowTabItem.h"
+#include "game/windows/tab/UIWindowTabItem.h"
 
 namespace tidewake {
 

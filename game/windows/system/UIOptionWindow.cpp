@@ -18,7 +18,7 @@
 #include "game/services/messages/MsgYesNoMessageWindow.h"
 #include "game/services/social/GameSocialGoogle.h"
 #include "game/services/social/GameSocialManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/social/eSocialResult.h"
-#include "game/shell/window/UIGameWindow.h"
+#include "game/windows/base/UIGameWindow.h"
 
 namespace tidewake {
 

@@ -8,7 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/shell/window/UIGameWindow.h"
+#include "game/windows/base/UIGameWindow.h"
 
 namespace tidewake {
 

@@ -2,7 +2,7 @@
 // The rating window: a row of stars; a rating above 3 opens the store page.
 
 #include "engine/core/Ref.h"
-#include "game/shell/window/UIGameWindow.h"
+#include "game/windows/base/UIGameWindow.h"
 #include "game/windows/system/UIReviewGradeController.h"
 
 namespace tidewake {

@@ -1,7 +1,7 @@
 #include "game/windows/upgrade/UIBoxMenuTabItem.h"
 
 #include "game/data/user/User.h"
-#include "game/shell/tutorial/TutorialManager.h"
+#include "game/windows/tutorial/TutorialManager.h"
 #include "game/windows/upgrade/eBoxMenuTab.h"
 
 namespace tidewake {

@@ -1,7 +1,7 @@
 #pragma once
 // The gear box's tab: marked while any part can be upgraded.
 
-#include "game/shell/tab/UIWindowTabItem.h"
+#include "game/windows/tab/UIWindowTabItem.h"
 
 namespace tidewake {
 

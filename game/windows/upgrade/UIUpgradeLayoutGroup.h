@@ -1,7 +1,7 @@
 #pragma once
 // The upgrade list: one card each for the rod, the fishing line and the reel.
 
-#include "game/shell/list/UILayoutGroup.h"
+#include "game/windows/layout/UILayoutGroup.h"
 #include "game/windows/upgrade/UIUpgradeLayoutGroupItem.h"
 
 namespace tidewake {

@@ -21,9 +21,9 @@
 #include "game/services/resource/eResource.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/sound/SoundManager.h"
-#include "game/shell/tutorial/ClickTutorial.h"
-#include "game/shell/tutorial/TutorialManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/tutorial/ClickTutorial.h"
+#include "game/windows/tutorial/TutorialManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/UIView.h"
 #include "game/windows/upgrade/UIUpgradeLayoutGroup.h"
 

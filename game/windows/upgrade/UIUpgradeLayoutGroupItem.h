@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shell/list/UILayoutGroupItem.h"
+#include "game/windows/layout/UILayoutGroupItem.h"
 
 namespace tidewake {
 

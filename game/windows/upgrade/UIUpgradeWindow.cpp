@@ -15,7 +15,7 @@
 #include "game/data/user/User.h"
 #include "game/services/names/eSprite.h"
 #include "game/services/ads/ADManager.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/catch/UIFailedWindow.h"
 #include "game/windows/UIView.h"
 #include "game/windows/catch/UIFailedWindow.h"

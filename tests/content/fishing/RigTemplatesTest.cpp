@@ -19,7 +19,7 @@
 #include "game/fishing/state/FishingStateMachineMove.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgUIPopDontMoveTriggerTextEffect.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "tests/content/scenes/StartUpFixture.h"
 #include "tests/support/Tutorials.h"
 

@@ -12,8 +12,8 @@
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
 #include "game/services/social/GameSocialManager.h"
-#include "game/shell/window/UIMessageWindow.h"
-#include "game/shell/window/UIToastWindow.h"
+#include "game/windows/base/UIMessageWindow.h"
+#include "game/windows/base/UIToastWindow.h"
 #include "tests/content/scenes/StartUpFixture.h"
 
 namespace content_test {

@@ -14,8 +14,8 @@
 #include "framework/system/AndroidVersionChecker.h"
 #include "game/services/pool/GamePoolManager.h"
 #include "game/shell/scene/LogoScene.h"
-#include "game/shell/window/GameUIManager.h"
-#include "game/shell/window/UIMessageWindow.h"
+#include "game/windows/base/GameUIManager.h"
+#include "game/windows/base/UIMessageWindow.h"
 #include "tests/content/scenes/StartUpFixture.h"
 
 namespace content_test {

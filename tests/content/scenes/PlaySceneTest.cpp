@@ -9,8 +9,8 @@
 #include "engine/device/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "game/fishing/state/FishingStateMachine.h"
-#include "game/shell/window/GameUIManager.h"
-#include "game/shell/window/UIMessageWindow.h"
+#include "game/windows/base/GameUIManager.h"
+#include "game/windows/base/UIMessageWindow.h"
 #include "tests/content/scenes/StartUpFixture.h"
 #include "tests/support/Tutorials.h"
 

@@ -12,8 +12,8 @@
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/RewardCallBackScripts.h"
 #include "game/data/user/User.h"
-#include "game/shell/window/UIToastWindow.h"
-#include "tests/game/shell/window/WindowTestScene.h"
+#include "game/windows/base/UIToastWindow.h"
+#include "tests/game/windows/base/WindowTestScene.h"
 
 namespace windows_test {
 

@@ -12,8 +12,8 @@
 #include "game/services/messages/MsgToastMessageWindow.h"
 #include "game/services/messages/MsgUpdateMessageWindow.h"
 #include "game/services/messages/MsgYesNoMessageWindow.h"
-#include "game/shell/window/UIMessageWindow.h"
-#include "tests/game/shell/window/WindowTestScene.h"
+#include "game/windows/base/UIMessageWindow.h"
+#include "tests/game/windows/base/WindowTestScene.h"
 
 namespace tidewake {
 namespace {

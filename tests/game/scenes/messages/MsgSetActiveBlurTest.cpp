@@ -7,7 +7,7 @@
 #include "game/fishing/camera/CameraController.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/data/user/User.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/chest/UIChestInfoWindowCreateData.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/content/scenes/StartUpFixture.h"

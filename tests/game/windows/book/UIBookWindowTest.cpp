@@ -4,7 +4,7 @@
 
 #include "game/data/records/UserMapData.h"
 #include "game/data/records/UserQuestData.h"
-#include "game/shell/window/UIMessageWindow.h"
+#include "game/windows/base/UIMessageWindow.h"
 #include "game/windows/book/UIMapLayoutGroupItem.h"
 #include "game/windows/book/UIQuestLayoutGroupItem.h"
 #include "game/windows/carry/UIFishLayoutGroupItem.h"

@@ -6,7 +6,7 @@
 #include "framework/math/SystemRandom.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/scheduler/eScheduler.h"
-#include "game/shell/window/UIGoldToastWindow.h"
+#include "game/windows/base/UIGoldToastWindow.h"
 #include "tests/game/windows/WindowsTest.h"
 
 namespace tidewake {

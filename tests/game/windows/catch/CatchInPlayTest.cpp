@@ -16,7 +16,7 @@
 #include "game/services/ads/ADManager.h"
 #include "game/services/names/eWindow.h"
 #include "game/services/ads/RewardCallBackScripts.h"
-#include "game/shell/window/GameUIManager.h"
+#include "game/windows/base/GameUIManager.h"
 #include "game/windows/carry/UICarryWindow.h"
 #include "game/windows/catch/UISuccessWindow.h"
 #include "tests/content/scenes/StartUpFixture.h"

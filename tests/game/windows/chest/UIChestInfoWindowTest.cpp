@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/window/UIGoldToastWindow.h"
+#include "game/windows/base/UIGoldToastWindow.h"
 #include "tests/game/windows/WindowsTest.h"
 
 namespace tidewake {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/windows/GearListBuild.h"
-#include "game/shell/window/UIMessageWindow.h"
+#include "game/windows/base/UIMessageWindow.h"
 #include "game/windows/buy/UINotEnoughGoldWindow.h"
 #include "game/windows/list/UIOptionItemLayoutGroupItem.h"
 #include "game/windows/shop/UIShopWindow.h"

@@ -4,7 +4,7 @@
 
 #include "engine/text/WallClock.h"
 #include "game/services/messages/MsgOpenReserveWindow.h"
-#include "game/shell/window/UIGoldToastWindow.h"
+#include "game/windows/base/UIGoldToastWindow.h"
 #include "tests/game/windows/WindowsTest.h"
 
 namespace tidewake {

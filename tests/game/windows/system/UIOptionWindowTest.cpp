@@ -5,7 +5,7 @@
 #include "engine/device/Application.h"
 #include "game/data/save/GameConstants.h"
 #include "game/data/settings/GameSettings.h"
-#include "game/shell/window/UIMessageWindow.h"
+#include "game/windows/base/UIMessageWindow.h"
 #include "tests/game/windows/WindowsTest.h"
 
 namespace tidewake {

@@ -1,7 +1,0 @@
-#include "game/shell/hud/UITitle.h"
-
-namespace tidewake {
-
-void UITitle::onAnimationEndEvent() { sceneObject().setActive(false); }
-
-}  // namespace tidewake

@@ -1,0 +1,23 @@
+#include "game/windows/hud/HudState.h"
+
+#include "game/data/user/User.h"
+#include "game/windows/hud/UIPlayScene.h"
+#include "game/scenes/messages/PlaySceneTarget.h"
+#include "game/shell/scene/PlayScene.h"
+
+namespace tidewake {
+
+bool HudState::isCarryTutorialDone() { return User::instance().userTutorial().isCompleted(kTutorialCarry); }
+
+engine::Ref<PlayScene> HudState::playScene() { return currentPlayScene(); }
+
+engine::Ref<UIPlayScene> HudState::playUI() {
+    engine::Ref<PlayScene> play = playScene();
+    return play ? play->getUI<UIPlayScene>() : engine::Ref<UIPlayScene>();
+}
+
+void HudState::show(const engine::Ref<engine::SceneObject>& object, bool active) {
+    if (engine::SceneObject* o = object.get()) o->setActive(active);
+}
+
+}  // namespace tidewake

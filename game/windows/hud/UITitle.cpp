@@ -1,0 +1,7 @@
+#include "game/windows/hud/UITitle.h"
+
+namespace tidewake {
+
+void UITitle::onAnimationEndEvent() { sceneObject().setActive(false); }
+
+}  // namespace tidewake
