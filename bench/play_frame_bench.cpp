@@ -23,8 +23,8 @@
 #include "game/fishing/map/MapManager.h"
 #include "game/fishing/state/FishingStateMachineControlPower.h"
 #include "game/fishing/state/FishingStateMachineIdle.h"
-#include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/scenes/scene/GameSceneManager.h"
+#include "game/scenes/scene/PlayScene.h"
 #include "tests/support/EngineReset.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "game/fishing/hook/FishHook.h"
 #include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/rig/Player.h"
-#include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/scenes/scene/GameSceneManager.h"
+#include "game/scenes/scene/PlayScene.h"
 #include "tests/app/HeadlessPlayFixture.h"
 
 namespace {

@@ -27,10 +27,10 @@
 #include "game/fishing/map/MapManager.h"
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/state/FishingStateMachine.h"
-#include "game/shell/scene/GameSceneManager.h"
+#include "game/scenes/scene/GameSceneManager.h"
 #include "game/windows/hud/UITipWordBubble.h"
 #include "game/services/names/eScene.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/scenes/scene/PlayScene.h"
 #include "tests/app/HeadlessPlayFixture.h"
 #include "tests/support/AllocationCount.h"
 

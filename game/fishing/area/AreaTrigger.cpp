@@ -4,8 +4,8 @@
 #include "framework/console/Console.h"
 #include "game/services/names/eScene.h"
 #include "game/services/names/eTag.h"
-#include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/scenes/scene/GameSceneManager.h"
+#include "game/scenes/scene/PlayScene.h"
 
 namespace tidewake {
 

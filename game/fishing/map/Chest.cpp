@@ -1,7 +1,7 @@
 #include "game/windows/hud/HudState.h"
 #include "game/windows/hud/UIPlayChestNotificatorItem.h"
 #include "game/windows/hud/UIPlayScene.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/scenes/scene/PlayScene.h"
 #include "game/fishing/map/Chest.h"
 
 #include "engine/physics/Collider.h"

@@ -8,8 +8,8 @@
 #include "game/fishing/map/MapManager.h"
 #include "game/fishing/rig/Player.h"
 #include "game/services/names/eScene.h"
-#include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/scenes/scene/GameSceneManager.h"
+#include "game/scenes/scene/PlayScene.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 
 namespace tidewake {

@@ -2,8 +2,8 @@
 
 #include "game/fishing/day/DayController.h"
 #include "game/services/names/eScene.h"
-#include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/scenes/scene/GameSceneManager.h"
+#include "game/scenes/scene/PlayScene.h"
 
 namespace tidewake {
 

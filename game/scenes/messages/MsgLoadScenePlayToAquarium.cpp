@@ -8,9 +8,9 @@
 #include "game/services/messages/MsgSetPlayState.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/services/names/eScene.h"
-#include "game/shell/scene/AquariumLoadSceneData.h"
-#include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/scene/SceneLoads.h"
+#include "game/scenes/scene/AquariumLoadSceneData.h"
+#include "game/scenes/scene/GameSceneManager.h"
+#include "game/scenes/scene/SceneLoads.h"
 
 namespace tidewake {
 

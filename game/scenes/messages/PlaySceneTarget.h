@@ -5,8 +5,8 @@
 
 #include "engine/core/Ref.h"
 #include "game/fishing/manager/FishingManager.h"
-#include "game/shell/scene/AquariumScene.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/scenes/scene/AquariumScene.h"
+#include "game/scenes/scene/PlayScene.h"
 
 namespace tidewake {
 

@@ -5,7 +5,7 @@
 
 #include "framework/core/Args.h"
 #include "framework/message/Msg.h"
-#include "game/shell/play/PlayStateMachine.h"
+#include "game/scenes/play/PlayStateMachine.h"
 
 namespace tidewake {
 

@@ -3,7 +3,7 @@
 #include "game/data/user/User.h"
 #include "game/windows/hud/UIPlayScene.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/scenes/scene/PlayScene.h"
 
 namespace tidewake {
 

@@ -2,7 +2,7 @@
 
 #include "game/fishing/manager/FishingManager.h"
 #include "game/windows/hud/HudState.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/scenes/scene/PlayScene.h"
 
 namespace tidewake {
 

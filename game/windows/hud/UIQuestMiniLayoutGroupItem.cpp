@@ -12,7 +12,7 @@
 #include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/state/FishingStateMachine.h"
 #include "game/windows/hud/HudState.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/scenes/scene/PlayScene.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/book/UIBookWindow.h"
 #include "game/windows/carry/UIFishLayoutGroup.h"

@@ -10,8 +10,8 @@
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgRefreshMoveEndAreaTrigger.h"
 #include "game/services/names/eScene.h"
-#include "game/shell/scene/GameSceneManager.h"
-#include "game/shell/scene/PlayScene.h"
+#include "game/scenes/scene/GameSceneManager.h"
+#include "game/scenes/scene/PlayScene.h"
 
 namespace tidewake {
 

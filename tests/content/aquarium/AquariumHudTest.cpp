@@ -14,7 +14,7 @@
 #include "game/windows/hud/UIPlayScene.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/services/names/eWindow.h"
-#include "game/shell/scene/AquariumScene.h"
+#include "game/scenes/scene/AquariumScene.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/carry/UISellWindow.h"
 #include "game/windows/shop/UIShopWindow.h"

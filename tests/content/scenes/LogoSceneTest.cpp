@@ -13,7 +13,7 @@
 #include "engine/prefs/Preferences.h"
 #include "framework/system/AndroidVersionChecker.h"
 #include "game/services/pool/GamePoolManager.h"
-#include "game/shell/scene/LogoScene.h"
+#include "game/scenes/scene/LogoScene.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/base/UIMessageWindow.h"
 #include "tests/content/scenes/StartUpFixture.h"

@@ -1,0 +1,14 @@
+#include "game/scenes/loading/GameLoadingContainer.h"
+
+#include "game/scenes/loading/GameUILoading.h"
+#include "game/services/resource/ResourceManager.h"
+
+namespace tidewake {
+
+engine::Ref<Zelkor::UILoading> GameLoadingContainer::loadLoadingUI() {
+    engine::Ref<ResourceManager> resources = ResourceManager::instance();
+    if (!resources) return {};
+    return resources->instantiate<GameUILoading>(ResPath);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,73 @@
+#include "game/scenes/scene/AquariumScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Input.h"
+#include "engine/core/KeyCode.h"
+#include "framework/console/Console.h"
+#include "game/services/names/eScene.h"
+#include "game/services/names/eTag.h"
+#include "game/scenes/scene/AquariumLoadSceneData.h"
+#include "game/scenes/scene/GameSceneManager.h"
+#include "game/scenes/scene/SceneLoads.h"
+#include "game/windows/base/GameUIManager.h"
+#include "game/windows/base/UIGameWindow.h"
+#include "game/windows/tutorial/TutorialManager.h"
+
+namespace tidewake {
+
+void AquariumScene::onAwake() {
+    Zelkor::Console::assert_(m_mapMgr.isValid(), "m_mapMgr is null");
+    Zelkor::Console::assert_(m_cameraController.isValid(), "m_cameraController is null");
+}
+
+void AquariumScene::initialize() {
+    GameScene::initialize();
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
+        windows->initialize(std::string(eTag::RootCanvas));
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    const auto* block =
+        scenes ? dynamic_cast<const AquariumLoadSceneData*>(scenes->loadData().get()) : nullptr;
+    if (MapManager* map = m_mapMgr.get()) {
+        map->initialize();
+        // Every way into the aquarium names one; without it the first aquarium is shown.
+        map->setAquarium(block ? block->aquariumId : 1);
+    }
+    if (CameraController* camera = m_cameraController.get()) camera->initialize();
+}
+
+void AquariumScene::update() {
+    GameScene::update();
+    if (MapManager* map = m_mapMgr.get()) map->update();
+    if (!engine::Input::getKeyUp(engine::kBackKey)) return;
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    if (scenes && scenes->isLoading()) return;
+    if (TutorialManager::instance().isRunning()) return;
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) {
+        // Here only the fade holds a window against the back key.
+        if (engine::Ref<UIGameWindow> window = windows->getLastWindow<UIGameWindow>()) {
+            if (!window->isWindowTwenning()) window->onClose();
+            return;
+        }
+    }
+    loadPlayScene();
+}
+
+bool AquariumScene::loadPlayScene() {
+    // A second tap on the exit, or the back key after it, must not start a second load.
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    if (m_isSceneLoading || (scenes && scenes->isLoading())) return false;
+    m_isSceneLoading = true;
+    SceneLoads::loadBehindOverlay(eScene::Play, std::make_shared<Zelkor::LoadSceneData>());
+    return true;
+}
+
+void AquariumScene::Dispose(bool disposing) {
+    if (disposing) {
+        if (MapManager* map = m_mapMgr.get()) map->Dispose();
+    }
+    GameScene::Dispose(disposing);
+}
+
+}  // namespace tidewake

@@ -1,0 +1,13 @@
+#pragma once
+// "MapEditor": goes straight back to "Start".
+
+#include "game/scenes/scene/GameScene.h"
+
+namespace tidewake {
+
+class MapEditorScene : public GameScene {
+protected:
+    void initialize() override;
+};
+
+}  // namespace tidewake
