@@ -9,7 +9,7 @@
 #include "game/data/user/User.h"
 #include "game/services/counter/GoldCollectTextCounterListener.h"
 #include "game/services/counter/GoldTextCounterListener.h"
-#include "tests/game/shell/ShellTest.h"
+#include "tests/game/ShellTest.h"
 
 namespace tidewake {
 namespace {

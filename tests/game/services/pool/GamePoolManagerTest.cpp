@@ -8,7 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/services/pool/GameBasePool.h"
 #include "game/services/pool/ePool.h"
-#include "tests/game/shell/ShellTest.h"
+#include "tests/game/ShellTest.h"
 
 namespace tidewake {
 namespace {

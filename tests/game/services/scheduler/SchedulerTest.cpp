@@ -8,7 +8,7 @@
 #include "engine/text/WallClock.h"
 #include "engine/prefs/Preferences.h"
 #include "game/data/user/User.h"
-#include "tests/game/shell/ShellTest.h"
+#include "tests/game/ShellTest.h"
 #include "tests/support/EngineTest.h"
 
 namespace tidewake {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/resources/Templates.h"
-#include "tests/game/shell/ShellTest.h"
+#include "tests/game/ShellTest.h"
 
 namespace tidewake {
 namespace {

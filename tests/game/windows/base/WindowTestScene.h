@@ -23,7 +23,7 @@
 #include "game/windows/carry/UISellWindow.h"
 #include "game/windows/catch/UISuccessWindow.h"
 #include "game/windows/chest/UIChestInfoWindowCreateData.h"
-#include "tests/game/shell/ShellTest.h"
+#include "tests/game/ShellTest.h"
 #include "tests/support/ScopedTemplate.h"
 #include "tests/support/UiInput.h"
 

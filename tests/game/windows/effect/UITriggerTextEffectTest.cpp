@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/services/pool/GamePoolManager.h"
 #include "game/services/pool/ePool.h"
-#include "tests/game/shell/ShellTest.h"
+#include "tests/game/ShellTest.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/user/User.h"
 #include "game/windows/hud/UIPlayScene.h"
-#include "tests/game/shell/ShellTest.h"
+#include "tests/game/ShellTest.h"
 #include "tests/support/UiInput.h"
 
 namespace shell_test {

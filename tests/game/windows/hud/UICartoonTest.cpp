@@ -6,7 +6,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/ui/Screen.h"
 #include "game/data/user/User.h"
-#include "tests/game/shell/ShellTest.h"
+#include "tests/game/ShellTest.h"
 
 namespace {
 

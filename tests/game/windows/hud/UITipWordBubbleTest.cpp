@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/data/text/StringHelper.h"
-#include "tests/game/shell/ShellTest.h"
+#include "tests/game/ShellTest.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/windows/tab/UIWindowTabItem.h"
-#include "tests/game/shell/ShellTest.h"
+#include "tests/game/ShellTest.h"
 #include "tests/support/ScopedTemplate.h"
 
 namespace tidewake {
