@@ -1,14 +1,21 @@
-#include "game/windows/hud/HudState.h"
-#include "game/windows/hud/UIPlayScene.h"
 #include "game/data/user/UserChest.h"
 
 #include <string>
 
 #include "game/data/enums/eCommon.h"
 #include "game/data/tables/ChestTable.h"
+#include "game/data/user/UserChestListener.h"
 #include "game/data/user/UserSave.h"
 
 namespace tidewake {
+
+namespace {
+
+ChestRemovedListener s_chestRemoved = nullptr;
+
+}  // namespace
+
+void setChestRemovedListener(ChestRemovedListener listener) { s_chestRemoved = listener; }
 
 void UserChest::initialize() {
     m_maxChest = GameTableManager::instance().getCommonIntValue(eCommon::MaxChest);
@@ -73,10 +80,7 @@ void UserChest::removeChest(int32_t uid) {
     Zelkor::Console::trace("Remove Chest UID" + std::to_string(uid));
     // A uid not held is not given back: the pool would hand it out twice.
     if (m_chests.erase(uid) > 0) m_uidPool.push_back(uid);
-    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
-        UIPlayTop* top = ui->uiPlayTop().get();
-        if (UIPlayChestNotificator* strip = top ? top->uiPlayChestNotificator().get() : nullptr) strip->removeItem(uid);
-    }
+    if (s_chestRemoved) s_chestRemoved(uid);
     saveData();
 }
 

@@ -3,7 +3,7 @@
 #include "game/data/enums/eCommon.h"
 #include "game/data/user/Saturating.h"
 #include "game/data/user/UserSave.h"
-#include "game/services/counter/GoldTextCounterListener.h"
+#include "game/data/user/GoldTextCounterListener.h"
 #include "game/services/counter/TextCounterManager.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgUIRefreshCanAcquiresMarker.h"

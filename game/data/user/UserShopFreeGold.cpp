@@ -3,11 +3,20 @@
 #include "game/data/enums/eAdsSystem.h"
 #include "game/data/save/DateText.h"
 #include "game/data/tables/AdsSystemTable.h"
+#include "game/data/user/User.h"
 #include "game/data/user/UserSave.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/scheduler/eScheduler.h"
 
 namespace tidewake {
+
+namespace {
+
+// The scheduler saves the free-gold part through this, knowing nothing of the player's state.
+const bool kShopSaverJoined =
+    (GameSchedulerManager::setShopSaver([] { User::instance().userShopFreeGold().saveData(); }), true);
+
+}  // namespace
 
 void UserShopFreeGold::setData(const std::shared_ptr<UserShopFreeGoldData::Data>& data) {
     const std::optional<engine::DateTime> start = data ? DateText::parse(data->startTime) : std::nullopt;

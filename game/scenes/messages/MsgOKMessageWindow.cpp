@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/services/messages/DialogCreateData.h"
+#include "game/scenes/messages/DialogCreateData.h"
 #include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {

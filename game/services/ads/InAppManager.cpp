@@ -8,8 +8,7 @@
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/InAppTable.h"
-#include "game/data/text/StringHelper.h"
-#include "game/windows/base/GameUIManager.h"
+#include "game/services/messages/ToastNotice.h"
 
 namespace tidewake {
 
@@ -31,8 +30,7 @@ void InAppManager::getLocalizedInfo(const std::string& productId, std::string& t
 }
 
 void InAppManager::showOfflineToast() {
-    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
-        windows->openToastWindow(StringHelper::get(kMsgNotConnectNetWork));
+    ToastNotice::show(kMsgNotConnectNetWork);
 }
 
 void InAppManager::purchase(const std::string& productId, std::function<void()> callback) {

@@ -1,3 +1,4 @@
+// Text counters that roll a number up over time.
 #include "game/services/counter/TextCounterHandler.h"
 
 #include <algorithm>

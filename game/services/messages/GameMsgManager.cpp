@@ -1,3 +1,4 @@
+// The message bus and the message types, as plain declarations.
 #include "game/services/messages/GameMsgManager.h"
 
 #include "game/data/settings/GameSettings.h"

@@ -1,9 +1,10 @@
+// The scheduler: timed works that survive restarts.
 #include "game/services/scheduler/GameSchedulerManager.h"
-
-#include "game/data/user/User.h"
 
 namespace tidewake {
 
-void GameSchedulerManager::saveShopScheduler() { User::instance().userShopFreeGold().saveData(); }
+void GameSchedulerManager::saveShopScheduler() {
+    if (s_shopSaver) s_shopSaver();
+}
 
 }  // namespace tidewake

@@ -1,9 +1,8 @@
 #include "game/services/social/GameSocialManager.h"
 
 #include "framework/console/Console.h"
-#include "game/data/text/StringHelper.h"
 #include "game/services/social/GameSocialApple.h"
-#include "game/windows/base/GameUIManager.h"
+#include "game/services/messages/ToastNotice.h"
 
 namespace tidewake {
 
@@ -72,8 +71,7 @@ void GameSocialManager::showAchievementsUI() {
 
 void GameSocialManager::toastResult(eSocialResult result) {
     if (result != eSocialResult::InternetReachable) return;
-    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
-        windows->openToastWindow(StringHelper::get(kNoNetworkTextId));
+    ToastNotice::show(kNoNetworkTextId);
 }
 
 }  // namespace tidewake

@@ -1,11 +1,27 @@
+// The play HUD: top, bottom, info, fishing button, gauges, notices.
 #include "game/windows/hud/HudState.h"
 
 #include "game/data/user/User.h"
+#include "game/data/user/UserChestListener.h"
 #include "game/windows/hud/UIPlayScene.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/scenes/scene/PlayScene.h"
 
 namespace tidewake {
+
+namespace {
+
+// A chest the player's state removes leaves the chest strip, in Play.
+void removeFromChestStrip(int32_t uid) {
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
+        UIPlayTop* top = ui->uiPlayTop().get();
+        if (UIPlayChestNotificator* strip = top ? top->uiPlayChestNotificator().get() : nullptr) strip->removeItem(uid);
+    }
+}
+
+const bool kChestListenerJoined = (setChestRemovedListener(&removeFromChestStrip), true);
+
+}  // namespace
 
 bool HudState::isCarryTutorialDone() { return User::instance().userTutorial().isCompleted(kTutorialCarry); }
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Time.h"
 #include "game/data/user/User.h"
-#include "game/services/counter/GoldCollectTextCounterListener.h"
-#include "game/services/counter/GoldTextCounterListener.h"
+#include "game/data/user/GoldCollectTextCounterListener.h"
+#include "game/data/user/GoldTextCounterListener.h"
 #include "tests/game/ShellTest.h"
 
 namespace tidewake {

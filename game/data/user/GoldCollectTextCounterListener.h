@@ -1,3 +1,4 @@
+// The player's state: currency, gear, chests, quests, tutorials; posts messages, knows no HUD or window.
 #pragma once
 // The aquarium's collect text: a kind of its own, for which no roll-up is run.
 

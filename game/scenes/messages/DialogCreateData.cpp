@@ -1,4 +1,5 @@
-#include "game/services/messages/DialogCreateData.h"
+// Where each message's work is joined to its target: the messages' constructors and their dialog data.
+#include "game/scenes/messages/DialogCreateData.h"
 
 #include <utility>
 

@@ -1,3 +1,4 @@
+// The window manager's openers, joined to every window class.
 #include "game/windows/base/GameUIManager.h"
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "game/services/names/eWindow.h"
 #include "game/services/resource/ResourceManager.h"
 #include "game/services/ads/ADManager.h"
+#include "game/services/messages/ToastNotice.h"
+#include "game/data/text/StringHelper.h"
 #include "game/windows/tutorial/UITutorialSkipWindow.h"
 #include "game/windows/base/UIGoldToastWindow.h"
 #include "game/windows/base/UIMessageWindow.h"
@@ -39,6 +42,14 @@ namespace tidewake {
 namespace {
 
 std::string path(std::string_view windowPath) { return std::string(windowPath); }
+
+// Services below the window layer show their toasts through this.
+void openToast(int32_t stringId) {
+    if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
+        windows->openToastWindow(StringHelper::get(stringId));
+}
+
+const bool kToastJoined = (ToastNotice::setOpener(&openToast), true);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "game/services/counter/GoldTextCounterListener.h"
+#include "game/data/user/GoldTextCounterListener.h"
 
 #include <cmath>
 #include <cstdint>
