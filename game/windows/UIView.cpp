@@ -1,3 +1,4 @@
+// Windows and HUDs: the window layer, lists, every window, the play and aquarium HUDs, effects, tutorials.
 #include "game/windows/UIView.h"
 
 #include "game/services/resource/ResourceManager.h"

@@ -1,3 +1,4 @@
+// The table and record enums every layer reads.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The stored records' shapes, one per saved part of the player.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The save store: records to text and back, dates, the cloud blob.
 #pragma once
 // All 17 stored records in one JSON object, members in key order; the cloud blob is the UTF-8
 // bytes of its AES text. Every member starts as an empty record; null stands for an absent one.

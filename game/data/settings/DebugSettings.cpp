@@ -1,3 +1,4 @@
+// The game's settings: debug switches and the tuning read at start-up.
 #include "game/data/settings/DebugSettings.h"
 
 #include "engine/net/WebClient.h"

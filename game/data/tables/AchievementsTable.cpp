@@ -1,3 +1,4 @@
+// The data tables and their rows, loaded from the enciphered resources.
 #include "game/data/tables/AchievementsTable.h"
 
 namespace tidewake {

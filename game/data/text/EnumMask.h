@@ -1,3 +1,4 @@
+// Text helpers: localised strings, number formats, masks.
 #pragma once
 
 namespace tidewake {

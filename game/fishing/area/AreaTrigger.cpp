@@ -1,3 +1,4 @@
+// Areas of the sea the boat enters: start, port, the end of a move.
 #include "game/windows/hud/UIPlayScene.h"
 #include "game/fishing/area/AreaTrigger.h"
 

@@ -1,3 +1,4 @@
+// The play camera and its image effects.
 #include "game/fishing/camera/BoxBlur.h"
 
 #include "engine/audio/AudioSource.h"

@@ -1,3 +1,4 @@
+// The day's clock and what changes with it.
 #include "game/fishing/day/Day.h"
 
 #include "engine/core/World.h"

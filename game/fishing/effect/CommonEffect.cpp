@@ -1,3 +1,4 @@
+// Pooled world effects of the fishing scene.
 #include "game/fishing/effect/CommonEffect.h"
 
 #include "engine/core/Time.h"

@@ -1,3 +1,4 @@
+// Fish: their data, swimming, biting.
 #include "game/fishing/fish/Fish.h"
 
 #include <algorithm>

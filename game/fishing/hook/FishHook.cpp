@@ -1,3 +1,4 @@
+// The hook and the line.
 #include "game/fishing/hook/FishHook.h"
 
 #include <any>

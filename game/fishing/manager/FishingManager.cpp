@@ -1,3 +1,4 @@
+// The fishing scene's owner of the rig, map and states.
 #include "game/fishing/manager/FishingManager.h"
 
 #include "framework/console/Console.h"

@@ -1,3 +1,4 @@
+// The maps: field maps, background, parallax, chests at sea.
 #include "game/fishing/map/AquariumFieldMap.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The rig: the player's boat, crew and their models.
 #include "game/fishing/rig/Boat.h"
 
 #include "engine/resources/Templates.h"

@@ -1,3 +1,4 @@
+// Scenery that follows the day: sky, lights, flocks, harbour.
 #include "game/fishing/scenery/AmbientController.h"
 
 #include "engine/core/Time.h"

@@ -1,3 +1,4 @@
+// The fishing states, from intro to reeling's end.
 #include "game/fishing/state/FishingStateMachine.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Loads shown behind the overlay: containers and their items.
 #include "game/scenes/loading/GameLoadingContainer.h"
 
 #include "game/scenes/loading/GameUILoading.h"

@@ -1,3 +1,4 @@
+// The play scene's states: intro, idle, cartoon, scene moves.
 #include "game/scenes/play/PlayStateMachine.h"
 
 #include <memory>

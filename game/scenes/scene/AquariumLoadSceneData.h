@@ -1,3 +1,4 @@
+// The scenes that put the game together, their load data and the scene manager.
 #pragma once
 // To "Aquarium": the aquarium to show.
 

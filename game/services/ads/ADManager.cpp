@@ -1,3 +1,4 @@
+// Ads, in-app purchases, analytics names and reward callbacks.
 #include "game/services/ads/ADManager.h"
 
 #include <charconv>

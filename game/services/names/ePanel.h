@@ -1,3 +1,4 @@
+// Names: scenes, windows, panels, sprites, tags, shader properties.
 #pragma once
 // Panel template paths.
 

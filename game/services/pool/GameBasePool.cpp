@@ -1,3 +1,4 @@
+// Object pools for effects and list items.
 #include "game/services/pool/GameBasePool.h"
 
 #include "engine/core/Component.h"

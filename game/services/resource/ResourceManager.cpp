@@ -1,3 +1,4 @@
+// Resource loading by path.
 #include "game/services/resource/ResourceManager.h"
 
 #include "engine/core/Log.h"

@@ -1,3 +1,4 @@
+// Screen fitting, safe area and frame rate.
 #include "game/services/screen/CanvasMatchWidthOrHeight.h"
 
 #include "engine/ui/CanvasScaler.h"

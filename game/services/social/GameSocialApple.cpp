@@ -1,3 +1,4 @@
+// The game service: sign-in, achievements, leaderboards, cloud saves.
 #include "game/services/social/GameSocialApple.h"
 
 #include "engine/device/Application.h"

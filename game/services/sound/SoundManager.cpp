@@ -1,3 +1,4 @@
+// Sound: music, effects and speakers.
 #include "game/services/sound/SoundManager.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The game's clock.
 #include "game/services/time/TimeManager.h"
 
 #include "engine/core/Time.h"

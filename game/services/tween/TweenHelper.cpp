@@ -1,3 +1,4 @@
+// Tween shortcuts for UI motion.
 #include "game/services/tween/TweenHelper.h"
 
 #include <utility>

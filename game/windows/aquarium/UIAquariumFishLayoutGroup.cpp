@@ -1,3 +1,4 @@
+// The aquarium HUD: tank slots, the safe, the fish list.
 #include "game/windows/aquarium/UIAquariumFishLayoutGroup.h"
 
 #include <memory>

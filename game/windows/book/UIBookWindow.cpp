@@ -1,3 +1,4 @@
+// The book window: catalog, maps, quests.
 #include "game/windows/book/UIBookWindow.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Buying: the buy window, gold payment, not-enough-gold.
 #include "game/windows/buy/GoldPayment.h"
 
 #include <limits>

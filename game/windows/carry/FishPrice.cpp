@@ -1,3 +1,4 @@
+// The hold: carry, sell and fish info windows.
 #include "game/windows/carry/FishPrice.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The catch's end: success, failure and bait tip windows.
 #include "game/windows/catch/UIBaitTipLayoutGroup.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The chest info window.
 #include "game/windows/chest/UIChestInfoWindow.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// UI effects: chest opening and gains, text pops, click sounds.
 #include "game/windows/effect/UIChestGainEvent.h"
 
 #include "engine/core/Random.h"

@@ -1,3 +1,4 @@
+// Lists: the layout group and its items.
 #include "game/windows/layout/UILayoutGroup.h"
 
 #include <algorithm>

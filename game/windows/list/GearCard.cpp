@@ -1,3 +1,4 @@
+// The gear lists: boats, crews, option items.
 #include "game/windows/list/GearCard.h"
 
 #include <cmath>

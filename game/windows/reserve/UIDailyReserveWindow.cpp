@@ -1,3 +1,4 @@
+// The daily reserve window.
 #include "game/windows/reserve/UIDailyReserveWindow.h"
 
 #include <string>

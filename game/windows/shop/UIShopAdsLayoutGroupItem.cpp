@@ -1,3 +1,4 @@
+// The shop window and its lists.
 #include "game/windows/shop/UIShopAdsLayoutGroupItem.h"
 
 #include "engine/core/Random.h"

@@ -1,3 +1,4 @@
+// System windows: options, pause, review, cheats.
 #include "game/windows/system/UICheat.h"
 
 #include <charconv>

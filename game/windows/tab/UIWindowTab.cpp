@@ -1,3 +1,4 @@
+// Window tabs.
 #include "game/windows/tab/UIWindowTab.h"
 
 #include "framework/console/Console.h"

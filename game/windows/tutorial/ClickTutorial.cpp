@@ -1,3 +1,4 @@
+// Tutorials: the steps, their focus and the skip window.
 #include "game/windows/tutorial/ClickTutorial.h"
 
 #include "engine/core/World.h"

@@ -1,3 +1,4 @@
+// The upgrade and box menu windows.
 #include "game/windows/upgrade/UIBoxMenuTabItem.h"
 
 #include "game/data/user/User.h"
