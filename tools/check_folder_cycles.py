@@ -3,8 +3,9 @@
 
 A folder is the directory a source file stands in ("engine/core"); folder A depends on B when a
 file of A includes a header of B. Each group of folders that reach each other is reported with
-the includes that join them. The game layer is left out while its shell, fishing and window
-folders still lean on each other.
+the includes that join them. The game layer is left out while its fishing, window and scene
+folders still lean on each other; check_layers.py holds the game's folder order for the folders
+already cut.
 """
 import re
 import sys

@@ -3,31 +3,65 @@
 
 The layers, lowest first: engine, framework, game, content, app. A file may include its own
 layer and those below it; tests, tools and benchmarks stand outside and may include any layer.
+
+Inside the game the same holds between its folders, lowest first: services, data, fishing,
+windows, scenes. A call upward goes through a message, a registered handler or the window
+manager's openers. The folders in GAME_PENDING still include upward (the fishing states drive
+the HUD, the HUD and windows look up the play scene, some services read tables) and are checked
+once they are cut.
 """
 import re
 import sys
 from pathlib import Path
 
 LAYERS = ["engine", "framework", "game", "content", "app"]
+GAME_LAYERS = ["services", "data", "fishing", "windows", "scenes"]
+GAME_PENDING = {
+    "game/services/ads", "game/services/messages", "game/services/resource", "game/services/screen",
+    "game/services/social",
+    "game/fishing/area", "game/fishing/effect", "game/fishing/fish", "game/fishing/map",
+    "game/fishing/scenery", "game/fishing/state",
+    "game/windows/aquarium", "game/windows/book", "game/windows/carry", "game/windows/catch",
+    "game/windows/hud", "game/windows/system", "game/windows/tutorial",
+}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/', re.MULTILINE)
+GAME_INCLUDE = re.compile(r'^\s*#\s*include\s*"game/([^"/]+)/', re.MULTILINE)
+
+
+def sources(root: Path, layer: str):
+    for path in sorted((root / layer).rglob("*")):
+        if path.suffix in (".h", ".cpp"):
+            yield path, path.read_text(encoding="utf-8", errors="replace")
 
 
 def upward_includes(root: Path):
     for rank, layer in enumerate(LAYERS):
         above = set(LAYERS[rank + 1:])
-        for path in sorted((root / layer).rglob("*")):
-            if path.suffix not in (".h", ".cpp"):
-                continue
-            text = path.read_text(encoding="utf-8", errors="replace")
+        for path, text in sources(root, layer):
             for match in INCLUDE.finditer(text):
                 if match.group(1) in above:
                     line = text.count("\n", 0, match.start()) + 1
                     yield f"{path.relative_to(root)}:{line}: {layer} includes {match.group(1)}/"
 
 
+def upward_game_includes(root: Path):
+    for path, text in sources(root, "game"):
+        relative = path.relative_to(root)
+        if relative.parent.as_posix() in GAME_PENDING or len(relative.parts) < 3:
+            continue
+        own = relative.parts[1]
+        above = set(GAME_LAYERS[GAME_LAYERS.index(own) + 1:]) if own in GAME_LAYERS else set()
+        if own not in GAME_LAYERS:
+            yield f"{relative}: game/{own}/ is in no game layer"
+        for match in GAME_INCLUDE.finditer(text):
+            if match.group(1) in above:
+                line = text.count("\n", 0, match.start()) + 1
+                yield f"{relative}:{line}: game/{own} includes game/{match.group(1)}/"
+
+
 def main() -> int:
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent
-    faults = list(upward_includes(root))
+    faults = list(upward_includes(root)) + list(upward_game_includes(root))
     for fault in faults:
         print(fault)
     print(f"{len(faults)} upward include(s)" if faults else "no upward includes")
