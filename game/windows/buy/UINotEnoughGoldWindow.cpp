@@ -100,7 +100,8 @@ void UINotEnoughGoldWindow::onClickYes() {
 void UINotEnoughGoldWindow::onAdsGold() {
     engine::Ref<ADManager> ads = ADManager::Instance();
     if (!ads) return;
-    ads->SetAction(engine::Ref<engine::Component>(this), [] { grantAdsGold(); });
+    // A watched video pays even when the window has closed meanwhile: the grant touches no window.
+    ads->SetAction([] { grantAdsGold(); });
 }
 
 void UINotEnoughGoldWindow::grantAdsGold() {
