@@ -11,6 +11,8 @@
 #include "app/Autoplay.h"
 #include "app/InputScript.h"
 #include "app/PlayReport.h"
+#include "app/ResourceCheck.h"
+#include "app/SaveRecovery.h"
 #include "app/SimulatedClock.h"
 #include "app/StateHash.h"
 #include "engine/core/Input.h"
@@ -80,12 +82,16 @@ int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
     const std::filesystem::path data =
         options.dataFolder.empty() ? CommandLine::defaultDataFolder() : options.dataFolder;
     engine::Application::setPersistentDataPath(data.string());
+    if (const std::optional<std::string> problem = ResourceCheck::problem()) return fatal(*problem);
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
-    if (!engine::Preferences::open(data)) return fatal("cannot open the saved game in " + data.string());
+    std::string storeError;
+    if (!SaveRecovery::openStore(data, options.fresh, storeError)) return fatal(storeError);
     if (options.fresh) {
         engine::Preferences::deleteAll();
         if (!engine::Preferences::save()) return fatal("cannot empty the saved game in " + data.string());
+    } else if (!SaveRecovery::keepDamagedRecords(data, storeError)) {
+        return fatal(storeError);
     }
     std::optional<InputScript> script;
     if (!options.inputFile.empty()) {

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// Why a store file did not open: Damaged when the file is not a readable database (torn,
+// overwritten, foreign), Unavailable for everything else (permissions, locks, a full disk).
+enum class StoreOpenFailure { None, Damaged, Unavailable };
+
 // A stored value: an int or a text; a key holds one kind at a time.
 using PreferenceValue = std::variant<int32_t, std::string>;
 

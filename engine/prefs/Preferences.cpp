@@ -1,5 +1,6 @@
 #include "engine/prefs/Preferences.h"
 
+#include <chrono>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -34,19 +35,22 @@ PhaseBinding& binding() {
 
 }  // namespace
 
-bool Preferences::open(const std::filesystem::path& dataFolder) {
+bool Preferences::open(const std::filesystem::path& dataFolder, StoreOpenFailure* failure) {
+    if (failure != nullptr) *failure = StoreOpenFailure::None;
     std::error_code error;
     std::filesystem::create_directories(dataFolder, error);
     if (error) {
         Log::error("Preferences: cannot create the data folder " + dataFolder.string() + ": " +
                    error.message());
+        if (failure != nullptr) *failure = StoreOpenFailure::Unavailable;
         return false;
     }
-    return useSqlite(dataFolder / kFileName);
+    return useSqlite(dataFolder / kFileName, failure);
 }
 
-bool Preferences::useSqlite(const std::filesystem::path& file) {
-    std::unique_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::open(file);
+bool Preferences::useSqlite(const std::filesystem::path& file, StoreOpenFailure* failure) {
+    std::unique_ptr<SqlitePreferenceStore> store =
+        SqlitePreferenceStore::open(file, std::chrono::seconds(2), failure);
     if (!store) return false;
     use(std::move(store));
     return true;

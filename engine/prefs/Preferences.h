@@ -24,10 +24,10 @@ public:
     static constexpr std::string_view kFileName = "preferences.db";
 
     // Creates the folder when needed and switches to the SQLite store in it. On failure logs an
-    // engine error, keeps the current store and returns false.
-    static bool open(const std::filesystem::path& dataFolder);
+    // engine error, keeps the current store, sets `failure` (when given) and returns false.
+    static bool open(const std::filesystem::path& dataFolder, StoreOpenFailure* failure = nullptr);
     // Switches to the SQLite store in this file (its folder must exist); false as for open.
-    static bool useSqlite(const std::filesystem::path& file);
+    static bool useSqlite(const std::filesystem::path& file, StoreOpenFailure* failure = nullptr);
     // Switches to a fresh in-memory store and returns it for inspection.
     static MemoryPreferenceStore& useMemory();
     // Switches to the given backend; the previous one's pending changes are saved first.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <system_error>
 #include <string>
 #include <utility>
 
@@ -51,15 +52,41 @@ bool bindText(sqlite3_stmt* statement, int index, std::string_view text) {
            SQLITE_OK;
 }
 
+// Why the last call on db failed. The connection is about to close on a file it could not use:
+// it must not checkpoint a journal into it, nor delete that journal, on the way out.
+StoreOpenFailure failureOf(sqlite3* db) {
+    if (db == nullptr) return StoreOpenFailure::Unavailable;
+    const int code = sqlite3_errcode(db) & 0xff;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? StoreOpenFailure::Damaged
+                                                            : StoreOpenFailure::Unavailable;
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::filesystem::path& file,
-                                                                   std::chrono::milliseconds busyTimeout) {
+                                                                   std::chrono::milliseconds busyTimeout,
+                                                                   StoreOpenFailure* failure) {
+    const std::filesystem::path index = file.string() + "-shm";
+    std::error_code ec;
+    const bool hadIndex = std::filesystem::exists(index, ec);
+    StoreOpenFailure why = StoreOpenFailure::None;
+    std::unique_ptr<SqlitePreferenceStore> store = openFile(file, busyTimeout, why);
+    if (failure != nullptr) *failure = why;
+    // A failed open leaves the files as it found them, without the journal index it made.
+    if (!store && !hadIndex) std::filesystem::remove(index, ec);
+    return store;
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::openFile(const std::filesystem::path& file,
+                                                                       std::chrono::milliseconds busyTimeout,
+                                                                       StoreOpenFailure& why) {
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(
         file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened != SQLITE_OK) {
         Log::error("Preferences: cannot open " + file.string() + ": " + message(db));
+        why = failureOf(db);
         sqlite3_close_v2(db);
         return nullptr;
     }
@@ -76,16 +103,21 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::fi
     std::string mode;
     if (!queryText(db, "PRAGMA journal_mode=WAL", mode)) {
         Log::error("Preferences: cannot prepare " + file.string() + ": " + message(db));
+        why = failureOf(db);
         return nullptr;
     }
     const bool wal = mode == "wal";
     if (!exec(db, wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL") || !exec(db, kSchema)) {
         Log::error("Preferences: cannot prepare " + file.string() + ": " + message(db));
+        why = failureOf(db);
         return nullptr;
     }
     // Some file systems refuse WAL; the rollback journal still commits atomically.
     if (!wal) Log::warning("Preferences: " + file.string() + " uses journal mode " + mode);
-    if (!store->prepare() || !store->load()) return nullptr;
+    if (!store->prepare() || !store->load()) {
+        why = failureOf(db);
+        return nullptr;
+    }
     return store;
 }
 

@@ -22,9 +22,11 @@ class SqlitePreferenceStore : public PreferenceStore {
 public:
     // Opens or creates the database file (its folder must exist). Null, with an engine error, when
     // the file cannot be opened or is not a preference database. `busyTimeout` is how long a save
-    // waits for another connection's write lock (usually 2 s).
+    // waits for another connection's write lock (usually 2 s). On failure sets `failure` (when
+    // given) to why and leaves the file and its journal as they were.
     static std::unique_ptr<SqlitePreferenceStore> open(
-        const std::filesystem::path& file, std::chrono::milliseconds busyTimeout = std::chrono::seconds(2));
+        const std::filesystem::path& file, std::chrono::milliseconds busyTimeout = std::chrono::seconds(2),
+        StoreOpenFailure* failure = nullptr);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -43,6 +45,9 @@ public:
 
 private:
     SqlitePreferenceStore(std::filesystem::path file, sqlite3* db);
+    static std::unique_ptr<SqlitePreferenceStore> openFile(const std::filesystem::path& file,
+                                                           std::chrono::milliseconds busyTimeout,
+                                                           StoreOpenFailure& why);
     bool prepare();
     bool load();
     // Runs one statement of the commit; false with the reason in `error`.

@@ -2,9 +2,6 @@
 // A counter handing out increasing ids: make() returns 1, 2, 3, ...
 
 #include <cstdint>
-#include <limits>
-
-#include "framework/console/Console.h"
 
 namespace Zelkor {
 
@@ -12,17 +9,15 @@ class UUID {
 public:
     // Back to 0 (the next id is 1).
     void initialize() { m_uuid = 0; }
-    // The next id. At the top of int it stays there (logged) instead of overflowing.
+    // The next id. Past the top of int it wraps to the bottom and counts on, so every id stays
+    // distinct for a whole turn of the counter (the unsigned sum keeps the step defined).
     int32_t make() {
-        if (m_uuid == std::numeric_limits<int32_t>::max()) {
-            Console::error("UUID exhausted at {0}", m_uuid);
-            return m_uuid;
-        }
-        return ++m_uuid;
+        m_uuid = static_cast<int32_t>(static_cast<uint32_t>(m_uuid) + 1u);
+        return m_uuid;
     }
 
-private:
-    int32_t m_uuid = 0;
+protected:
+    int32_t m_uuid = 0;  // the last id handed out
 };
 
 }  // namespace Zelkor

@@ -12,9 +12,10 @@
 namespace Zelkor {
 
 namespace {
-// A link contracts by at most stiffness * deltaTime / passes of its length per pass; past 1 the
-// pass overshoots and the rope diverges to infinity. Half of that keeps a margin for the chain.
-constexpr double kMaxContraction = 0.5;
+// A link contracts by at most stiffness * deltaTime / passes of its length per pass; from 1 on
+// the pass overshoots and the rope diverges to infinity, below it the step converges and runs as
+// it is. The small margin covers a chain's links pulling on each other within one pass.
+constexpr double kMaxContraction = 0.98;
 constexpr int32_t kMaxSubSteps = 4096;
 }  // namespace
 
@@ -25,7 +26,8 @@ void Verlet::SetStiffness(float stiffness) {
 }
 
 namespace {
-// Sub-steps that keep the stiffest link's contraction per pass under kMaxContraction.
+// Sub-steps that keep the stiffest link's contraction per pass at most kMaxContraction: 1 for
+// every step that converges by itself.
 int32_t subStepsFor(float stiffest, float deltaTime) {
     const double contraction =
         static_cast<double>(stiffest) * static_cast<double>(deltaTime) / static_cast<double>(Verlet::kRelaxPasses);

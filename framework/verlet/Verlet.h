@@ -32,8 +32,8 @@ public:
 
     // Sets the stiffness of every constraint whose exact type is DistanceConstraint.
     void SetStiffness(float stiffness);
-    // One step of deltaTime seconds (usually the frame's scaled time). A step too long for the
-    // stiffest link to relax stably is split into equal sub-steps that are.
+    // One step of deltaTime seconds (usually the frame's scaled time). Only a step so long that
+    // the stiffest link's relaxation would diverge is split into equal sub-steps that converge.
     void ForceUpdate(float deltaTime);
     // Empties both lists.
     void Dispose();

@@ -1,5 +1,7 @@
 #include "game/data/save/DataSerializer.h"
 
+#include <variant>
+
 #include "framework/console/Console.h"
 #include "framework/crypto/AES.h"
 #include "game/data/save/GameConstants.h"
@@ -17,22 +19,22 @@ DataSerializerData* DataSerializer::findHolder(std::string_view key) const {
     return found == m_serializeDatas.end() ? nullptr : found->second.get();
 }
 
-std::optional<std::string> DataSerializer::readStoredJson(std::string_view key) {
+std::string DataSerializer::storedText(std::string_view key) {
+    const std::optional<engine::PreferenceValue> value = engine::Preferences::store().get(key);
+    if (!value) return {};
+    if (const auto* number = std::get_if<int32_t>(&*value)) return std::to_string(*number);
+    return std::get<std::string>(*value);
+}
+
+std::optional<std::string> DataSerializer::decipher(const std::string& stored) {
     // A cipher text of any JSON, even null, is never empty: empty means it did not decipher.
-    std::string json = Zelkor::AES::Decode(engine::Preferences::getString(key), GameConstants::AESIv(),
-                                           GameConstants::AESKey());
-    if (json.empty()) {
-        Zelkor::Console::error("Failed readData(), {0} does not decipher; the entry is kept as it is",
-                               std::string(key));
-        return std::nullopt;
-    }
+    std::string json = Zelkor::AES::Decode(stored, GameConstants::AESIv(), GameConstants::AESKey());
+    if (json.empty()) return std::nullopt;
     return json;
 }
 
-void DataSerializer::logUnparsable(std::string_view key, const std::string& why) {
-    Zelkor::Console::error(
-        "Failed readData(), {0} is not a readable record ({1}); the entry is kept as it is", std::string(key),
-        why);
+void DataSerializer::logDamaged(const DamagedEntry& damaged) {
+    Zelkor::Console::error("Failed readData(), {0} {1}; the entry is kept as it is", damaged.key, damaged.reason);
 }
 
 bool DataSerializer::storeJson(std::string_view key, const std::string& json) {

@@ -39,6 +39,13 @@ public:
     // Empties the store (Dispose(true)).
     void Dispose();
 
+    // A stored entry that does not read back as its record.
+    struct DamagedEntry {
+        std::string key;
+        std::string storedText;  // the entry as it is stored, byte for byte
+        std::string reason;      // why it does not read
+    };
+
     // Loads the key's stored record into its holder and writes it straight back in the current
     // record shape. An absent key, the stored text null, or an entry that does not decipher or
     // parse (logged at error level, left untouched) give an empty holder: getData gives none.
@@ -48,19 +55,23 @@ public:
             checkData<T>(key);
             return;
         }
-        const std::optional<std::string> json = readStoredJson(key);
-        if (!json) {
+        std::optional<DamagedEntry> damaged;
+        std::optional<R> record = readStored<R>(key, damaged);
+        if (damaged) {
+            logDamaged(*damaged);
             checkData<T>(key);
             return;
         }
-        R record{};
-        const engine::JsonReadResult result = engine::fromJson(*json, record);
-        if (result.failed()) {
-            logUnparsable(key, result.error);
-            checkData<T>(key);
-            return;
-        }
-        setData<T, R>(key, result.isNull() ? std::shared_ptr<R>{} : std::make_shared<R>(std::move(record)));
+        setData<T, R>(key, record ? std::make_shared<R>(std::move(*record)) : std::shared_ptr<R>{});
+    }
+
+    // What readData would find wrong with the key's stored entry, without writing anything:
+    // nullopt when it is absent or reads as a record (or as null).
+    template <SavedRecord R>
+    static std::optional<DamagedEntry> checkStored(std::string_view key) {
+        std::optional<DamagedEntry> damaged;
+        if (engine::Preferences::hasKey(key)) readStored<R>(key, damaged);
+        return damaged;
     }
 
     // Puts a record (nullptr: none, stored as null) into the key's holder and writes it at once.
@@ -129,10 +140,31 @@ protected:
 
     // The key's holder, or nullptr.
     DataSerializerData* findHolder(std::string_view key) const;
-    // The deciphered JSON stored under key; nullopt (logged) when it does not decipher.
-    static std::optional<std::string> readStoredJson(std::string_view key);
-    // Logs a stored record that deciphers but does not read as its record type.
-    static void logUnparsable(std::string_view key, const std::string& why);
+    // The record stored under key (nullopt for a stored null); sets damaged instead when the
+    // entry does not decipher or does not parse as R.
+    template <SavedRecord R>
+    static std::optional<R> readStored(std::string_view key, std::optional<DamagedEntry>& damaged) {
+        const std::string stored = storedText(key);
+        const std::optional<std::string> json = decipher(stored);
+        if (!json) {
+            damaged = DamagedEntry{std::string(key), stored, "does not decipher"};
+            return std::nullopt;
+        }
+        R record{};
+        const engine::JsonReadResult result = engine::fromJson(*json, record);
+        if (result.failed()) {
+            damaged = DamagedEntry{std::string(key), stored, "is not a readable record (" + result.error + ")"};
+            return std::nullopt;
+        }
+        if (result.isNull()) return std::nullopt;
+        return record;
+    }
+    // The entry under key as stored (an int as its decimal text).
+    static std::string storedText(std::string_view key);
+    // The JSON of a stored text; nullopt when it does not decipher.
+    static std::optional<std::string> decipher(const std::string& stored);
+    // Logs a damaged entry at error level; the entry itself is left as it is.
+    static void logDamaged(const DamagedEntry& damaged);
     // Enciphers the JSON, stores it under key and commits (unless inside inOneCommit); false
     // (logged) on failure.
     bool storeJson(std::string_view key, const std::string& json);

@@ -140,6 +140,16 @@ bool UserDataSerializer::isDataEmpty() {
                         [](std::string_view name) { return engine::Preferences::hasKey(name); });
 }
 
+std::vector<DataSerializer::DamagedEntry> UserDataSerializer::findDamagedEntries() {
+    std::vector<DamagedEntry> damaged;
+    forEachKey([&](auto types, eUserDataKey key) {
+        using Types = decltype(types);
+        if (auto entry = checkStored<typename Types::Record>(toName(key))) damaged.push_back(std::move(*entry));
+        return true;
+    });
+    return damaged;
+}
+
 std::string UserDataSerializer::serializeCloudData() const {
     CloudData cloud;
     forEachKey([&](auto types, eUserDataKey key) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/crypto/Bytes.h"
 #include "game/data/save/CloudData.h"
@@ -53,6 +54,9 @@ public:
     bool writeAllData();
     // True when the preference store holds none of the 17 keys.
     static bool isDataEmpty();
+    // The stored entries of the 17 keys that readAllData would find damaged (not deciphering or
+    // not parsing), in key order; reads only, so a caller can keep them before a load writes.
+    static std::vector<DamagedEntry> findDamagedEntries();
 
     // This store's 17 records (null where absent) as one JSON text.
     std::string serializeCloudData() const;

@@ -1,5 +1,7 @@
 #include "game/data/tables/GameTableManager.h"
 
+#include <array>
+
 #include "game/data/save/GameConstants.h"
 #include "game/data/tables/AchievementsTable.h"
 #include "game/data/tables/AdsIdTable.h"
@@ -28,6 +30,40 @@
 
 namespace tidewake {
 
+namespace {
+
+// The resource path of each table, in the order load reads them.
+constexpr std::array<std::string_view, 24> kTableFiles = {
+    "Table/StringTable",
+    "Table/FishTable",
+    "Table/MapTable",
+    "Table/OptionItemTable",
+    "Table/BoatTable",
+    "Table/ResourceTable",
+    "Table/CommonTable",
+    "Table/ChestTable",
+    "Table/CrewTable",
+    "Table/QuestTable",
+    "Table/AdsIdTable",
+    "Table/AdsSystemTable",
+    "Table/InAppTable",
+    "Table/ShopTable",
+    "Table/RewardTable",
+    "Table/RewardPackageTable",
+    "Table/RodTable",
+    "Table/ReelTable",
+    "Table/FishLineTable",
+    "Table/AquariumTable",
+    "Table/AquariumSlotTable",
+    "Table/AchievementsTable",
+    "Table/DailyReserveTable",
+    "Table/TutorialTable",
+};
+
+}  // namespace
+
+std::span<const std::string_view> GameTableManager::tableFiles() { return kTableFiles; }
+
 template <class T>
 void GameTableManager::load(eTable key, std::string_view filename) {
     TableManager::load<T>(static_cast<int32_t>(key), filename, GameConstants::AESIv(),
@@ -39,30 +75,30 @@ void GameTableManager::load() {
     m_tables.clear();
     // One after another, in this order (Crew ninth although its key is 4); the string table's
     // rows read the language of the settings, which are initialised before.
-    load<StringTable>(eTable::String, "Table/StringTable");
-    load<FishTable>(eTable::Fish, "Table/FishTable");
-    load<MapTable>(eTable::Map, "Table/MapTable");
-    load<OptionItemTable>(eTable::OptionItem, "Table/OptionItemTable");
-    load<BoatTable>(eTable::Boat, "Table/BoatTable");
-    load<ResourceTable>(eTable::Resource, "Table/ResourceTable");
-    load<CommonTable>(eTable::Common, "Table/CommonTable");
-    load<ChestTable>(eTable::Chest, "Table/ChestTable");
-    load<CrewTable>(eTable::Crew, "Table/CrewTable");
-    load<QuestTable>(eTable::Quest, "Table/QuestTable");
-    load<AdsIdTable>(eTable::AdsId, "Table/AdsIdTable");
-    load<AdsSystemTable>(eTable::AdsSystem, "Table/AdsSystemTable");
-    load<InAppTable>(eTable::InApp, "Table/InAppTable");
-    load<ShopTable>(eTable::Shop, "Table/ShopTable");
-    load<RewardTable>(eTable::Reward, "Table/RewardTable");
-    load<RewardPackageTable>(eTable::RewardPackage, "Table/RewardPackageTable");
-    load<RodTable>(eTable::Rod, "Table/RodTable");
-    load<ReelTable>(eTable::Reel, "Table/ReelTable");
-    load<FishLineTable>(eTable::FishLine, "Table/FishLineTable");
-    load<AquariumTable>(eTable::Aquarium, "Table/AquariumTable");
-    load<AquariumSlotTable>(eTable::AquariumSlot, "Table/AquariumSlotTable");
-    load<AchievementsTable>(eTable::Achievements, "Table/AchievementsTable");
-    load<DailyReserveTable>(eTable::DailyReserve, "Table/DailyReserveTable");
-    load<TutorialTable>(eTable::Tutorial, "Table/TutorialTable");
+    load<StringTable>(eTable::String, kTableFiles[0]);
+    load<FishTable>(eTable::Fish, kTableFiles[1]);
+    load<MapTable>(eTable::Map, kTableFiles[2]);
+    load<OptionItemTable>(eTable::OptionItem, kTableFiles[3]);
+    load<BoatTable>(eTable::Boat, kTableFiles[4]);
+    load<ResourceTable>(eTable::Resource, kTableFiles[5]);
+    load<CommonTable>(eTable::Common, kTableFiles[6]);
+    load<ChestTable>(eTable::Chest, kTableFiles[7]);
+    load<CrewTable>(eTable::Crew, kTableFiles[8]);
+    load<QuestTable>(eTable::Quest, kTableFiles[9]);
+    load<AdsIdTable>(eTable::AdsId, kTableFiles[10]);
+    load<AdsSystemTable>(eTable::AdsSystem, kTableFiles[11]);
+    load<InAppTable>(eTable::InApp, kTableFiles[12]);
+    load<ShopTable>(eTable::Shop, kTableFiles[13]);
+    load<RewardTable>(eTable::Reward, kTableFiles[14]);
+    load<RewardPackageTable>(eTable::RewardPackage, kTableFiles[15]);
+    load<RodTable>(eTable::Rod, kTableFiles[16]);
+    load<ReelTable>(eTable::Reel, kTableFiles[17]);
+    load<FishLineTable>(eTable::FishLine, kTableFiles[18]);
+    load<AquariumTable>(eTable::Aquarium, kTableFiles[19]);
+    load<AquariumSlotTable>(eTable::AquariumSlot, kTableFiles[20]);
+    load<AchievementsTable>(eTable::Achievements, kTableFiles[21]);
+    load<DailyReserveTable>(eTable::DailyReserve, kTableFiles[22]);
+    load<TutorialTable>(eTable::Tutorial, kTableFiles[23]);
     m_isLoaded = true;
 }
 

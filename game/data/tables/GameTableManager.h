@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ public:
     using TableManager::getTable;
 
     GameTableManager() = default;
+
+    // The resource path of every table load reads ("Table/FishTable"), in its order.
+    static std::span<const std::string_view> tableFiles();
 
     // True once load has registered the last table.
     bool isLoaded() const { return m_isLoaded; }

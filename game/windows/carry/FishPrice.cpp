@@ -42,6 +42,12 @@ int64_t FishPrice::saleGold(int32_t price, float rate) {
 }
 
 std::string FishPrice::bonusText(int32_t price, float rate) {
+    // NaN is no rate either.
+    if (!(rate > 0.0f)) return {};
+    return engine::format("+{0}", ExtensionHelper::longComma(bonus(price, rate)));
+}
+
+std::string FishPrice::holdBonusText(int32_t price, float rate) {
     const int64_t value = bonus(price, rate);
     if (value <= 0) return {};
     return engine::format("+{0}", ExtensionHelper::longComma(value));

@@ -15,8 +15,11 @@ public:
     static int64_t bonus(int32_t price, float rate);
     // The integer part of rate × price + price (single precision), held to the 64-bit range.
     static int64_t saleGold(int32_t price, float rate);
-    // "+{0}" with the grouped bonus, or empty when it is 0 or less.
+    // A fish's bonus: "+{0}" with the grouped bonus whenever the crew pays one (a rate above 0),
+    // so a bonus cut to 0 still reads "+0"; empty for a rate of 0 or less.
     static std::string bonusText(int32_t price, float rate);
+    // The hold's bonus: "+{0}" with the grouped bonus, or empty when the bonus is 0 or less.
+    static std::string holdBonusText(int32_t price, float rate);
 };
 
 }  // namespace tidewake

@@ -178,7 +178,7 @@ void UICarryWindow::refreshGauge() {
 void UICarryWindow::refreshPrice() {
     const int32_t price = User::instance().userCarry().getPrice();
     if (engine::Text* text = m_textPrice.get()) text->setText(ExtensionHelper::intComma(price));
-    if (engine::Text* bonus = m_textBonusPrice.get()) bonus->setText(FishPrice::bonusText(price, FishPrice::goldBonusRate()));
+    if (engine::Text* bonus = m_textBonusPrice.get()) bonus->setText(FishPrice::holdBonusText(price, FishPrice::goldBonusRate()));
 }
 
 void UICarryWindow::refreshMarker() {

@@ -60,12 +60,8 @@ void UIChestInfoWindow::refresh() {
     UIGameWindow::refresh();
     showObject(m_btnAdsGet, false);
     showObject(m_btnGet, false);
-    // The strip may still show a chest that is gone (taken in another window, or a stale tap).
-    if (!User::instance().userChest().getChest(m_uid)) {
-        Zelkor::Console::error("The chest {0} is no longer held", m_uid);
-        onClose();
-        return;
-    }
+    // A chest that is gone (taken elsewhere, or a stale tap on the strip) keeps the window open:
+    // getReward then finds nothing to pay.
     GameTableManager& tables = GameTableManager::instance();
     auto chest = tables.getRow<ChestRow>(eTable::Chest, m_tableId);
     if (!chest) return;

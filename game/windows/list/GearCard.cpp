@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "engine/text/Formatter.h"
 
 namespace tidewake {
 
@@ -41,7 +40,5 @@ std::string GearCard::truncatedText(float value) {
     if (t <= -2147483648.0f) return "-2147483648";
     return std::to_string(static_cast<int32_t>(t));
 }
-
-std::string GearCard::valueText(float value) { return engine::format("{0:0.#}", value); }
 
 }  // namespace tidewake

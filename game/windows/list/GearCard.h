@@ -35,9 +35,6 @@ public:
     static float gaugeFill(float value, float max);
     // The value truncated toward zero as decimal text (held to the int32 range; NaN is 0).
     static std::string truncatedText(float value);
-    // The value with at most one decimal in the current culture (6.5, 4), so that a card never
-    // shows a fractional speed as a smaller whole number.
-    static std::string valueText(float value);
 };
 
 }  // namespace tidewake

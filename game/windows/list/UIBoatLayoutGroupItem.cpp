@@ -78,7 +78,7 @@ void UIBoatLayoutGroupItem::refresh() {
     setText(m_textSpeed, StringHelper::get(eString::Speed, std::string()));
     setText(m_textMove, StringHelper::get(eString::Move, std::string()));
     setText(m_textCarryCount, std::to_string(row->carry()));
-    setText(m_textSpeedCount, GearCard::valueText(row->speed()));
+    setText(m_textSpeedCount, GearCard::truncatedText(row->speed()));
     setText(m_textMoveCount, GearCard::truncatedText(row->move()));
     setFill(m_imgCarryGauge, GearCard::gaugeFill(static_cast<float>(row->carry()),
                                                  tables.getCommonFloatValue(eCommon::BoatMaxCarry)));

@@ -80,12 +80,14 @@ void UIOptionWindow::onPrivacy() { Zelkor::ApplicationHelper::openUrl(GameSettin
 
 void UIOptionWindow::onFaceBookLikeIt() { Zelkor::ApplicationHelper::openUrl(GameConstants::FacebookUrl); }
 
+// The screens open through the platform's own service calls; the game service's wrappers of the
+// same name only sign in and report, they open nothing.
 void UIOptionWindow::onLeaderboard() {
-    if (engine::Ref<GameSocialManager> social = GameSocialManager::instance()) social->showLeaderboardUI();
+    if (engine::Ref<GameSocialGoogle> platform = google()) platform->SocialGoogleApple::showLeaderboardUI();
 }
 
 void UIOptionWindow::onArchivement() {
-    if (engine::Ref<GameSocialManager> social = GameSocialManager::instance()) social->showAchievementsUI();
+    if (engine::Ref<GameSocialGoogle> platform = google()) platform->SocialGoogleApple::showAchievementsUI();
 }
 
 void UIOptionWindow::setSavedTime() {

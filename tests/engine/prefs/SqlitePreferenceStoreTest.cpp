@@ -171,12 +171,27 @@ TEST_F(SqlitePreferenceStoreTest, FailedCommitIsLoggedReturnedAndKeptPending) {
     EXPECT_EQ(query("SELECT text_value FROM preferences WHERE key = 'Currency'"), "secret-cipher-text");
 }
 
-TEST_F(SqlitePreferenceStoreTest, UnopenableFileIsAnError) {
-    testing_support::LogCapture log;
-    std::filesystem::create_directory(file());  // a folder where the file should be
-    EXPECT_EQ(SqlitePreferenceStore::open(file()), nullptr);
-    EXPECT_TRUE(log.contains(engine::LogType::Error, "Preferences"));
-
+// A file that is not a readable database is told apart from one that cannot be reached, so a
+// caller can offer to set the damaged one aside.
+TEST_F(SqlitePreferenceStoreTest, UnopenableFileIsAnErrorThatSaysWhetherItIsDamaged) {
+    {
+        auto store = openStore();
+        ASSERT_NE(store, nullptr);
+        for (int i = 0; i < 200; ++i) store->setString("key" + std::to_string(i), std::string(300, 'v'));
+        ASSERT_TRUE(store->save());
+        ASSERT_TRUE(store->makeDurable());
+    }
+    const auto size = std::filesystem::file_size(file());
+    const auto cut = m_folder.path() / "cut.db";
+    std::filesystem::copy_file(file(), cut);
+    std::filesystem::resize_file(cut, size / 2);
+    const std::string journal = "not a journal the store wrote";
+    {
+        std::FILE* out = std::fopen((cut.string() + "-wal").c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fputs(journal.c_str(), out);
+        std::fclose(out);
+    }
     const auto foreign = m_folder.path() / "foreign.db";
     {
         std::FILE* out = std::fopen(foreign.c_str(), "wb");
@@ -184,7 +199,30 @@ TEST_F(SqlitePreferenceStoreTest, UnopenableFileIsAnError) {
         std::fputs("this is not a database, just some text long enough to look like a header", out);
         std::fclose(out);
     }
-    EXPECT_EQ(SqlitePreferenceStore::open(foreign), nullptr);
+    const auto folder = m_folder.path() / "folder.db";
+    std::filesystem::create_directory(folder);  // a folder where the file should be
+
+    const std::vector<std::pair<std::filesystem::path, engine::StoreOpenFailure>> cases = {
+        {cut, engine::StoreOpenFailure::Damaged},
+        {foreign, engine::StoreOpenFailure::Damaged},
+        {folder, engine::StoreOpenFailure::Unavailable},
+    };
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path.filename().string());
+        testing_support::LogCapture log;
+        engine::StoreOpenFailure failure = engine::StoreOpenFailure::None;
+        EXPECT_EQ(SqlitePreferenceStore::open(path, std::chrono::seconds(2), &failure), nullptr);
+        EXPECT_EQ(failure, expected);
+        EXPECT_TRUE(log.contains(engine::LogType::Error, "Preferences"));
+        EXPECT_FALSE(std::filesystem::exists(path.string() + "-shm"));
+    }
+    // The failed opens left the journal beside the cut file as it was.
+    EXPECT_EQ(std::filesystem::file_size(cut), size / 2);
+    ASSERT_TRUE(std::filesystem::exists(cut.string() + "-wal"));
+    EXPECT_EQ(std::filesystem::file_size(cut.string() + "-wal"), journal.size());
+    engine::StoreOpenFailure failure = engine::StoreOpenFailure::Damaged;
+    EXPECT_NE(SqlitePreferenceStore::open(file(), std::chrono::seconds(2), &failure), nullptr);
+    EXPECT_EQ(failure, engine::StoreOpenFailure::None);
 }
 
 namespace {

@@ -37,6 +37,7 @@ class TestGain : public ItemGainEvent {
 public:
     std::vector<Ref<Icon>> icons;
     std::vector<float> scaleAtDone;
+    std::vector<int64_t> frameAtDone;
     std::vector<engine::Vector2> sizes;
 
 protected:
@@ -50,6 +51,7 @@ protected:
     void setSizeDelta(engine::Vector2 size) override { sizes.push_back(size); }
     void doneMove() override {
         scaleAtDone.push_back(m_data.destObject ? m_data.destObject->transform().localScale().x : -1.0f);
+        frameAtDone.push_back(engine::Time::frameCount());
         ItemGainEvent::doneMove();
     }
 };
@@ -115,10 +117,16 @@ TEST_F(ItemGainEventTest, FlightFollowsTheCurveToTheDestinationWithoutSpinning) 
 
 TEST_F(ItemGainEventTest, DoneRunsBeforeThePopAndADestroyedDestinationIsSkipped) {
     Ref<TestGain> effect = ItemGainEvent::create<TestGain>(data(2), [&] { ++done; });
-    while (effect && effect->scaleAtDone.empty()) frames(1);
-    ASSERT_FALSE(effect->scaleAtDone.empty());
-    EXPECT_FLOAT_EQ(effect->scaleAtDone[0], 1.0f);
+    // The first frame the destination grows is the frame of the first landing: the pop starts
+    // right after done, and at done the destination has not grown yet.
+    int64_t grewAt = -1;
+    while (effect && (effect->scaleAtDone.empty() || grewAt < 0)) {
+        frames(1);
+        if (grewAt < 0 && destination->transform().localScale().x > 1.0f) grewAt = engine::Time::frameCount();
+    }
     ASSERT_EQ(effect->scaleAtDone.size(), 1u);
+    EXPECT_FLOAT_EQ(effect->scaleAtDone[0], 1.0f);
+    EXPECT_EQ(effect->frameAtDone[0], grewAt);
     World::destroyImmediate(destination);
     while (effect && effect->scaleAtDone.size() < 2) frames(1);
     ASSERT_TRUE(effect);

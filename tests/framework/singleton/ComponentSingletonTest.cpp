@@ -52,14 +52,18 @@ TEST_F(ComponentSingletonTest, DuplicateStaysUnregisteredAndItsDestructionClears
     EXPECT_FALSE(dupObject->isKeepAliveMarked());
     EXPECT_TRUE(duplicate);
 
+    // The registered one is alive but inactive, so a read that has to look again cannot find it.
+    first->sceneObject().setActive(false);
+    EXPECT_EQ(Manager::instance(), first);
     World::destroy(dupObject);
     frames(1);
     EXPECT_FALSE(duplicate);
-    // The registered one is alive, but its registration went with the duplicate; it is found
-    // again (registered without a new keep-alive mark, it already has one) and nothing is made.
+    EXPECT_TRUE(first);
+    // The registration went with the duplicate: the next read makes a new manager.
     const std::size_t objects = World::objectCount();
-    EXPECT_EQ(Manager::instance(), first);
-    EXPECT_EQ(World::objectCount(), objects);
+    Ref<Manager> next = Manager::instance();
+    EXPECT_NE(next, first);
+    EXPECT_EQ(World::objectCount(), objects + 1);
 }
 
 TEST_F(ComponentSingletonTest, FoundDuplicateIsNotMarkedAndEndsWithItsScene) {
@@ -84,10 +88,15 @@ TEST_F(ComponentSingletonTest, InactiveObjectIsNotFoundAndQuitClearsTheRegistrat
     EXPECT_NE(made->sceneObject().objectId(), hidden->objectId());
 
     player().quit();
-    // After the quit hook the next read finds the active one again (no new object).
+    // After the quit hook the next read looks again: with the registered one put out of reach
+    // it finds none and makes a new one.
+    made->sceneObject().setActive(false);
     const std::size_t objects = World::objectCount();
-    EXPECT_EQ(Manager::instance(), made);
-    EXPECT_EQ(World::objectCount(), objects);
+    Ref<Manager> next = Manager::instance();
+    EXPECT_TRUE(made);
+    EXPECT_NE(next, made);
+    EXPECT_NE(next, sleeping);
+    EXPECT_EQ(World::objectCount(), objects + 1);
 }
 
 TEST_F(ComponentSingletonTest, HarnessResetForgetsTheManager) {
@@ -101,11 +110,25 @@ TEST_F(ComponentSingletonTest, SimpleSingletonOnlyRegistersItself) {
     EXPECT_EQ(World::objectCount(), 0u);
     Ref<SceneObject> holder = makeObject("holder");
     Ref<Registrar> r = holder->addComponent<Registrar>();
-    makeObject("other")->addComponent<Registrar>();
+    Ref<SceneObject> other = makeObject("other");
+    Ref<Registrar> duplicate = other->addComponent<Registrar>();
     EXPECT_EQ(Registrar::Instance(), r);
     EXPECT_TRUE(holder->isKeepAliveMarked());
-    World::destroy(r);
+    EXPECT_FALSE(other->isKeepAliveMarked());
+    // Any Registrar's destruction clears the registration, the duplicate's too, and nothing
+    // registers in its place.
+    World::destroy(duplicate);
     frames(1);
+    EXPECT_TRUE(r);
+    EXPECT_FALSE(Registrar::Instance());
+    EXPECT_EQ(World::objectCount(), 2u);
+}
+
+TEST_F(ComponentSingletonTest, SimpleSingletonIsForgottenAtQuit) {
+    Ref<Registrar> r = makeObject("holder")->addComponent<Registrar>();
+    EXPECT_EQ(Registrar::Instance(), r);
+    player().quit();
+    EXPECT_TRUE(r);
     EXPECT_FALSE(Registrar::Instance());
 }
 

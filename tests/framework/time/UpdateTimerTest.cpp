@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "framework/pool/UUID.h"
 #include "framework/core/Version.h"
 
@@ -35,6 +38,22 @@ TEST(UUID, CountsFromOneAndRestarts) {
     id.initialize();
     EXPECT_EQ(id.make(), 1);
     EXPECT_EQ(Zelkor::Version::value, "1.14.57.16");
+}
+
+// A counter that starts from any last id.
+struct UUIDFrom : Zelkor::UUID {
+    explicit UUIDFrom(int32_t last) { m_uuid = last; }
+};
+
+TEST(UUID, WrapsPastTheTopOfIntAndKeepsCounting) {
+    UUIDFrom id(std::numeric_limits<int32_t>::max() - 1);
+    EXPECT_EQ(id.make(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(id.make(), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(id.make(), std::numeric_limits<int32_t>::min() + 1);
+    UUIDFrom nearlyRound(-2);
+    EXPECT_EQ(nearlyRound.make(), -1);
+    EXPECT_EQ(nearlyRound.make(), 0);
+    EXPECT_EQ(nearlyRound.make(), 1);
 }
 
 }  // namespace

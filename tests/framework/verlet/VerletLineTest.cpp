@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -155,6 +156,58 @@ TEST_F(VerletLineTest, TightLineKeepsItsPinsAndStaysFiniteThroughLongSteps) {
     }
     EXPECT_EQ(v.particles.front()->pos, Vector3::zero());
     EXPECT_EQ(v.particles.back()->pos, line->endPin);
+}
+
+// One step exactly as written, never split: integrate every particle, then 60 passes of every
+// link's own Relax followed by every pin's.
+void unsplitStep(Verlet& v, float deltaTime) {
+    for (const auto& p : v.particles) {
+        const Vector3 velocity = (p->pos - p->lastPos) * v.Friction();
+        p->lastPos = p->pos;
+        p->pos = p->pos + v.Gravity() * deltaTime;
+        p->pos = p->pos + velocity * deltaTime;
+    }
+    for (int32_t pass = 0; pass < Verlet::kRelaxPasses; ++pass) {
+        for (const auto& c : v.constraints)
+            if (auto* d = dynamic_cast<DistanceConstraint*>(c.get())) d->Relax(deltaTime, 1.0f / Verlet::kRelaxPasses);
+        for (const auto& c : v.constraints)
+            if (auto* pin = dynamic_cast<PinConstraint*>(c.get())) pin->Relax(deltaTime, 1.0f / Verlet::kRelaxPasses);
+    }
+}
+
+float farthest(const Verlet& v) {
+    float m = 0.0f;
+    for (const auto& p : v.particles) m = std::isfinite(p->pos.magnitude()) ? std::max(m, p->pos.magnitude()) : INFINITY;
+    return m;
+}
+
+TEST_F(VerletLineTest, OnlyAStepThatWouldDivergeIsSplit) {
+    // The tight line's per-pass contraction is 500 * dt / 60: it converges below 1 (dt 0.12).
+    struct Case {
+        float deltaTime;
+        int32_t subSteps;
+    };
+    for (const Case c : {Case{1.0f / 60.0f, 1}, Case{0.1f, 1}, Case{0.115f, 1}, Case{0.13f, 2}, Case{0.2f, 2}}) {
+        SCOPED_TRACE(c.deltaTime);
+        Ref<TestLine> solved = makeLine(500.0f);
+        Ref<TestLine> byHand = makeLine(500.0f);
+        EXPECT_EQ(solved->verlet().subStepCount(c.deltaTime), c.subSteps);
+        for (int i = 0; i < 30; ++i) {
+            solved->end()->pos = byHand->end()->pos = solved->endPin;
+            solved->verlet().ForceUpdate(c.deltaTime);
+            unsplitStep(byHand->verlet(), c.deltaTime);
+        }
+        EXPECT_LT(farthest(solved->verlet()), 3.0f);
+        if (c.subSteps == 1) {
+            for (std::size_t i = 0; i < solved->verlet().particles.size(); ++i) {
+                const Vector3 s = solved->verlet().particles[i]->pos;
+                const Vector3 h = byHand->verlet().particles[i]->pos;
+                EXPECT_NEAR((s - h).magnitude(), 0.0f, 1e-5f) << "particle " << i;
+            }
+        } else {
+            EXPECT_GT(farthest(byHand->verlet()), 100.0f);  // the step as written runs away
+        }
+    }
 }
 
 TEST_F(VerletLineTest, UpdateCopiesTheParticlesToTheLineInOrder) {

@@ -274,6 +274,34 @@ TEST_F(UserDataSerializerTest, AnEntryHoldingANumberIsCorruptAndKept) {
     EXPECT_EQ(engine::Preferences::getInt("Currency"), 7);
 }
 
+// What a caller keeps before the load: exactly the entries readAllData leaves unread, as stored.
+TEST_F(UserDataSerializerTest, DamagedEntriesAreFoundAsStoredWithoutWriting) {
+    plantJson("Info", R"({"isNoAds":true})");
+    plantJson("Boat", R"({"equipId":"two"})");
+    plantRaw("Currency", "garbled");
+    plantJson("Quest", "null");
+    engine::Preferences::setInt("Rod", 7);
+    engine::Preferences::save();
+    prefs().clearWriteLog();
+
+    const std::vector<DataSerializer::DamagedEntry> damaged = UserDataSerializer::findDamagedEntries();
+    EXPECT_TRUE(writtenKeys().empty());
+    ASSERT_EQ(damaged.size(), 3u);
+    EXPECT_EQ(damaged[0].key, "Currency");
+    EXPECT_EQ(damaged[0].storedText, "garbled");
+    EXPECT_EQ(damaged[0].reason, "does not decipher");
+    EXPECT_EQ(damaged[1].key, "Boat");
+    EXPECT_EQ(damaged[1].storedText, engine::Preferences::getString("Boat"));
+    EXPECT_TRUE(damaged[1].reason.starts_with("is not a readable record")) << damaged[1].reason;
+    EXPECT_EQ(damaged[2].key, "Rod");
+    EXPECT_EQ(damaged[2].storedText, "7");
+
+    UserDataSerializer store;
+    store.readAllData();
+    for (const auto& entry : damaged) EXPECT_TRUE(logged(LogType::Error, "Failed readData(), " + entry.key + " "));
+    EXPECT_EQ(writtenKeys(), (std::vector<std::string>{"Info", "Quest"}));
+}
+
 TEST_F(UserDataSerializerTest, ABadCipherPairNeverOverwritesARecord) {
     UserCurrencyData::Data record;
     record.gold = 1234;

@@ -28,8 +28,8 @@ protected:
 TEST_F(UINotEnoughGoldWindowTest, TheMissingGoldAndTheRewardRange) {
     engine::Ref<UINotEnoughGoldWindow> offer = open(1234);
     ASSERT_TRUE(offer);
-    // The amount grouped as gold is everywhere else.
-    EXPECT_EQ(offer->m_textDesc->text(), "You need 1,234 more gold.\nVisit the shop for more gold?");
+    // The missing amount in plain digits, ungrouped.
+    EXPECT_EQ(offer->m_textDesc->text(), "You need 1234 more gold.\nVisit the shop for more gold?");
     EXPECT_EQ(offer->m_textReward->text(), "700 ~ 1,500");  // the free-gold reward row, as on the shop's card
     EXPECT_EQ(offer->m_textAdsRemainTime->text(), "");
     EXPECT_TRUE(offer->m_objAdsButton->activeSelf());
@@ -74,15 +74,21 @@ TEST_F(UINotEnoughGoldWindowTest, AdvertisementGoldGrantsAndStartsTheCoolDownOnc
     EXPECT_FALSE(offer->m_textAdsRemainTime->text().empty());
 }
 
-TEST_F(UINotEnoughGoldWindowTest, AClosedWindowsRewardPaysNothing) {
+TEST_F(UINotEnoughGoldWindowTest, AClosedWindowsRewardStillPaysOnce) {
     engine::Ref<UINotEnoughGoldWindow> offer = open(500);
     ASSERT_TRUE(offer);
     offer->onAdsGold();
     offer->onClose();
     settle();
+    EXPECT_FALSE(window(eWindow::NotEnoughGoldWindow));
     reward();
-    EXPECT_EQ(user().userCurrency().gold(), 0);
-    EXPECT_EQ(work(), nullptr);
+    const int64_t paid = user().userCurrency().gold();
+    EXPECT_GE(paid, 700);
+    EXPECT_LT(paid, 1500);
+    EXPECT_NE(work(), nullptr);
+    settle();
+    reward();  // a second report of the same video pays nothing more
+    EXPECT_EQ(user().userCurrency().gold(), paid);
 }
 
 TEST_F(UINotEnoughGoldWindowTest, YesOpensTheShop) {

@@ -81,14 +81,33 @@ TEST_F(UIChestInfoWindowTest, AnOptionItemChestShowsTheOneItemItGrants) {
     EXPECT_FALSE(chest->m_textName->text().empty());
 }
 
-TEST_F(UIChestInfoWindowTest, AChestNoLongerHeldClosesTheWindow) {
-    engine::Ref<UIChestInfoWindow> chest = open(1, 0, 150);
-    ASSERT_TRUE(chest);
-    user().userChest().removeChest(chest->uid());
-    chest->refresh();
-    settle();
-    EXPECT_FALSE(window(eWindow::ChestInfoWindow));
-    EXPECT_TRUE(exceptions().empty());
+TEST_F(UIChestInfoWindowTest, AChestNoLongerHeldKeepsTheWindowOpenAndPaysNothing) {
+    setGold(0);
+    // Gone while the window still fades in, and gone after it has opened.
+    for (const int32_t openFrames : {1, 30}) {
+        SCOPED_TRACE(openFrames);
+        auto data = std::make_shared<UIChestInfoWindowCreateData>();
+        data->tableId = 1;
+        ASSERT_TRUE(user().userChest().acquireChest(1, data->uid, 0, 150));
+        ui().openChestInfoWindow(data);
+        frames(openFrames);
+        engine::Ref<UIChestInfoWindow> chest = window<UIChestInfoWindow>(eWindow::ChestInfoWindow);
+        ASSERT_TRUE(chest);
+        user().userChest().removeChest(chest->uid());
+        chest->refresh();
+        settle();
+        ASSERT_TRUE(window(eWindow::ChestInfoWindow));
+        EXPECT_TRUE(shown(*chest->m_btnGet));
+        chest->onGet();
+        settle();
+        EXPECT_EQ(user().userCurrency().gold(), 0);
+        EXPECT_TRUE(window(eWindow::ChestInfoWindow));
+        EXPECT_FALSE(window(eWindow::GoldToastWindow));
+        EXPECT_TRUE(exceptions().empty());
+        chest->onDelete();
+        settle();
+        EXPECT_FALSE(window(eWindow::ChestInfoWindow));
+    }
 }
 
 }  // namespace

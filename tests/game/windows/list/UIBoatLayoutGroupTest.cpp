@@ -35,12 +35,12 @@ TEST_F(UIBoatLayoutGroupTest, ACardPerBoatShowsItsRowAndState) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(card(list, i)->tableId(), i + 1);
 
     // Boat 3 (icon_boat_03, speed 6.5, carry 22, range 110, price 15,000): the template's
-    // third icon, the speed as it sails (not cut to 6), the gauge with the exact value.
+    // third icon, the speed cut to a whole number, the gauge with the exact value.
     engine::Ref<UIBoatLayoutGroupItem> third = card(list, 2);
     EXPECT_EQ(third->m_imgBoatIcon->sprite(), third->Sprite03);
     EXPECT_NE(third->Sprite03, nullptr);
     EXPECT_EQ(third->m_textPrice->text(), "15,000");
-    EXPECT_EQ(third->m_textSpeedCount->text(), "6.5");
+    EXPECT_EQ(third->m_textSpeedCount->text(), "6");
     EXPECT_EQ(third->m_textCarryCount->text(), "22");
     EXPECT_EQ(third->m_textMoveCount->text(), "110");
     EXPECT_EQ(third->m_textCarry->text(), "Hold");

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/Application.h"
+#include "engine/device/GameService.h"
 #include "game/data/save/GameConstants.h"
 #include "game/data/settings/GameSettings.h"
+#include "game/services/social/GameSocialManager.h"
 #include "game/windows/base/UIMessageWindow.h"
 #include "tests/game/windows/WindowsTest.h"
 
@@ -80,6 +82,23 @@ TEST_F(UIOptionWindowTest, SaveAsksFirstAndLoadWithoutNetworkSaysSo) {
     question->onClickNo();
     settle();
     EXPECT_TRUE(window(eWindow::OptionWindow));
+    EXPECT_TRUE(exceptions().empty());
+}
+
+TEST_F(UIOptionWindowTest, LeaderboardAndAchievementButtonsOpenTheServiceScreens) {
+    engine::GameService::reset();
+    engine::Application::setInternetReachability(engine::Reachability::ViaLocalArea);
+    engine::Ref<GameSocialManager> social = GameSocialManager::instance();
+    ASSERT_TRUE(social);
+    social->initialize();
+    social->login(Zelkor::SocialPlatform::ePlatform::Google, {});
+    frames(1);
+    ASSERT_TRUE(social->google() && social->google()->isLoggedIn());
+    engine::Ref<UIOptionWindow> options = open();
+    ASSERT_TRUE(options);
+    options->onLeaderboard();
+    options->onArchivement();
+    EXPECT_EQ(engine::GameService::screensShown(), (std::vector<std::string>{"leaderboard", "achievements"}));
     EXPECT_TRUE(exceptions().empty());
 }
 
