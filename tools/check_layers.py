@@ -19,10 +19,8 @@ GAME_LAYERS = ["services", "data", "fishing", "windows", "scenes"]
 GAME_PENDING = {
     "game/services/ads", "game/services/messages", "game/services/resource", "game/services/screen",
     "game/services/social",
-    "game/fishing/area", "game/fishing/effect", "game/fishing/fish", "game/fishing/map",
-    "game/fishing/scenery", "game/fishing/state",
-    "game/windows/aquarium", "game/windows/book", "game/windows/carry", "game/windows/catch",
-    "game/windows/hud", "game/windows/system", "game/windows/tutorial",
+    "game/fishing/state",
+    "game/windows/aquarium", "game/windows/book", "game/windows/hud", "game/windows/system", "game/windows/tutorial",
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/', re.MULTILINE)
 GAME_INCLUDE = re.compile(r'^\s*#\s*include\s*"game/([^"/]+)/', re.MULTILINE)

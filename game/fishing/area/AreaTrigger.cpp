@@ -1,12 +1,8 @@
 // Areas of the sea the boat enters: start, port, the end of a move.
-#include "game/windows/hud/UIPlayScene.h"
 #include "game/fishing/area/AreaTrigger.h"
 
 #include "framework/console/Console.h"
-#include "game/services/names/eScene.h"
 #include "game/services/names/eTag.h"
-#include "game/scenes/scene/GameSceneManager.h"
-#include "game/scenes/scene/PlayScene.h"
 
 namespace tidewake {
 
@@ -19,14 +15,7 @@ engine::Bounds AreaTrigger::bounds() const {
 }
 
 void AreaTrigger::showAreaTitle(eAreaType areaType) {
-    engine::Ref<PlayScene> play;
-    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
-    if (!scenes || !scenes->tryGetCurrentScene(eScene::Play, play)) return;
-    // No title over the title intro.
-    if (play->getCurStateCase() == PlayStateMachine::eCase::Intro) return;
-    if (UIPlayScene* ui = play->getUI<UIPlayScene>().get())
-        if (UIAreaTitle* title = ui->uiAreaTitle().get()) title->run(areaType);
-    (void)areaType;
+    if (s_titleShower) s_titleShower(areaType);
 }
 
 void AreaTrigger::onTriggerEnter(engine::Collider& other) {

@@ -14,8 +14,13 @@ class AreaTrigger : public engine::Behaviour {
 public:
     // World bounds of the box; empty bounds without a box.
     engine::Bounds bounds() const;
-    // Runs the HUD's area title of that type, except during the play scene's title intro.
+    using TitleShower = void (*)(eAreaType areaType);
+
+    // Runs the HUD's area title of that type, except during the play scene's title intro;
+    // nothing while no play scene has registered how.
     void showAreaTitle(eAreaType areaType);
+    // The play scene registers how the HUD's area title is run.
+    static void setTitleShower(TitleShower shower) { s_titleShower = shower; }
 
     void onAwake() override;
     void onTriggerEnter(engine::Collider& other) override;
@@ -23,6 +28,9 @@ public:
 
     // Authored.
     engine::Ref<engine::BoxCollider> m_boxCollider;
+
+private:
+    static inline TitleShower s_titleShower = nullptr;
 };
 
 }  // namespace tidewake

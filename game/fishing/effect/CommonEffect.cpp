@@ -3,10 +3,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Canvas.h"
 #include "framework/console/Console.h"
 #include "framework/ui/CanvasHelper.h"
-#include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {
 
@@ -14,8 +12,7 @@ void CommonEffect::onAwake() { Zelkor::Console::assert_(static_cast<bool>(m_effe
 
 void CommonEffect::initialize(engine::Vector3 pos, engine::Vector3 rotation, engine::Vector3 scale) {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&transform())) {
-        engine::Ref<GameUIManager> ui = GameUIManager::instance();
-        engine::Ref<engine::Canvas> canvas = ui ? ui->getCanvas() : engine::Ref<engine::Canvas>();
+        engine::Ref<engine::Canvas> canvas = s_canvasSource ? s_canvasSource() : engine::Ref<engine::Canvas>();
         if (canvas) {
             auto* canvasRect = dynamic_cast<engine::RectTransform*>(&canvas->transform());
             transform().setParent(canvasRect, false);

@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/routine/Wait.h"
+#include "engine/ui/Canvas.h"
 #include "game/services/pool/GameBasePool.h"
 
 namespace tidewake {
@@ -19,6 +20,9 @@ public:
     // Places the effect: a UI effect under the game canvas at the canvas point of pos, a world
     // effect at pos; local Euler angles = rotation, local scale = scale.
     virtual void initialize(engine::Vector3 pos, engine::Vector3 rotation, engine::Vector3 scale);
+    using CanvasSource = engine::Ref<engine::Canvas> (*)();
+    // The window layer registers where its canvas is found, for effects placed on screen.
+    static void setCanvasSource(CanvasSource source) { s_canvasSource = source; }
 
     engine::Ref<engine::SceneObject> effect() const { return m_effect; }
     float duration() const { return m_duration; }
@@ -40,6 +44,8 @@ protected:
     void Dispose(bool disposing) override;
 
 private:
+    static inline CanvasSource s_canvasSource = nullptr;
+
     engine::Routine coUpdate();
 
     float m_sumDelta = 0.0f;

@@ -24,8 +24,7 @@
 #include "game/fishing/map/FishingFieldMap.h"
 #include "game/fishing/map/MapManager.h"
 #include "game/services/names/eScene.h"
-#include "game/scenes/scene/AquariumScene.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/fishing/map/SceneMaps.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgSetFishingState.h"
 #include "game/services/messages/MsgUIPopTriggerTextEffect.h"
@@ -114,9 +113,7 @@ engine::Rect Fish::patrolArea() const {
     if (isSeaFish())
         return engine::Rect(m_lifeAreaPoint.x - m_lifeAreaDisX, m_lifeAreaPoint.y - m_lifeAreaDisY, 2.0f * m_lifeAreaDisX,
                             2.0f * m_lifeAreaDisY);
-    engine::Ref<AquariumScene> scene;
-    if (!GameSceneManager::instance()->tryGetCurrentScene<AquariumScene>(eScene::Aquarium, scene)) return engine::Rect();
-    engine::Ref<MapManager> maps = scene->mapMgr();
+    engine::Ref<MapManager> maps = SceneMaps::aquariumMaps();
     return maps ? maps->getFieldArea() : engine::Rect();
 }
 

@@ -1,7 +1,3 @@
-#include "game/windows/hud/HudState.h"
-#include "game/windows/hud/UIPlayChestNotificatorItem.h"
-#include "game/windows/hud/UIPlayScene.h"
-#include "game/scenes/scene/PlayScene.h"
 #include "game/fishing/map/Chest.h"
 
 #include "engine/physics/Collider.h"
@@ -28,7 +24,6 @@
 #include "game/services/pool/ePool.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/sound/SoundManager.h"
-#include "game/windows/tutorial/TutorialManager.h"
 
 namespace tidewake {
 
@@ -68,7 +63,7 @@ bool Chest::drawReward(tidewake::eChest chest, Reward& reward) {
 }
 
 bool Chest::acquire() {
-    TutorialManager::instance().runTutorial(eTutorial::Chest);
+    if (s_touched) s_touched();
     Reward reward;
     if (!drawReward(m_eChest, reward)) return false;
     int32_t uid = 0;
@@ -80,18 +75,7 @@ bool Chest::acquire() {
         return false;
     }
     sceneObject().setActive(false);
-    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
-        UIPlayTop* top = ui->uiPlayTop().get();
-        if (UIPlayChestNotificator* strip = top ? top->uiPlayChestNotificator().get() : nullptr) {
-            if (engine::Ref<UIPlayChestNotificatorItem> icon = strip->addChest(uid, static_cast<int32_t>(m_eChest))) {
-                engine::Ref<PlayScene> play = HudState::playScene();
-                FishingManager* fishing = play ? play->fishingMgr().get() : nullptr;
-                icon->setInteractable(fishing &&
-                                      fishing->getCurStateCase() == static_cast<int32_t>(FishingStateMachine::eCase::Idle));
-                icon->runGainEvent(transform().position());
-            }
-        }
-    }
+    if (s_stored) s_stored(*this, uid);
     if (engine::Ref<GamePoolManager> pools = GamePoolManager::instance())
         if (engine::Ref<CommonEffect> effect = pools->pop<CommonEffect>(ePool::ChestGetEffect))
             effect->transform().setPosition(transform().position());

@@ -20,6 +20,16 @@ public:
         int32_t rewardCount = 0;
     };
 
+    using Touched = void (*)();
+    using Stored = void (*)(Chest& chest, int32_t uid);
+
+    // The play scene registers what a pick-up starts (the chest tutorial) and how a stored chest
+    // reaches the HUD's chest strip.
+    static void join(Touched touched, Stored stored) {
+        s_touched = touched;
+        s_stored = stored;
+    }
+
     // Does nothing (kept for the map's set-up order).
     void initialize() {}
     // Picks the chest up: reward drawn, chest stored, hidden and its return scheduled; a full
@@ -49,6 +59,9 @@ public:
     engine::Ref<engine::Transform> m_root;
 
 private:
+    static inline Touched s_touched = nullptr;
+    static inline Stored s_stored = nullptr;
+
     static void playSound(int32_t resId);
 
     engine::Vector3 m_defaultPos;

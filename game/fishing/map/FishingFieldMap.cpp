@@ -7,9 +7,7 @@
 #include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/map/MapManager.h"
 #include "game/fishing/rig/Player.h"
-#include "game/services/names/eScene.h"
-#include "game/scenes/scene/GameSceneManager.h"
-#include "game/scenes/scene/PlayScene.h"
+#include "game/fishing/map/SceneMaps.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 
 namespace tidewake {
@@ -21,9 +19,7 @@ bool hasWork(eScheduler kind, int32_t uid) {
 }
 // The play scene's fishing manager's player's hook.
 engine::Ref<FishHook> playHook() {
-    engine::Ref<PlayScene> scene;
-    GameSceneManager::instance()->tryGetCurrentScene<PlayScene>(eScene::Play, scene);
-    engine::Ref<FishingManager> fishing = scene ? scene->fishingMgr() : engine::Ref<FishingManager>();
+    engine::Ref<FishingManager> fishing = SceneMaps::playFishing();
     engine::Ref<Player> player = fishing ? fishing->player() : engine::Ref<Player>();
     engine::Ref<FishHook> hook = player ? player->fishHook() : engine::Ref<FishHook>();
     Zelkor::Console::assert_(static_cast<bool>(hook), "fishHook is null");
@@ -32,9 +28,7 @@ engine::Ref<FishHook> playHook() {
 }  // namespace
 
 engine::Ref<FishingFieldMap> FishingFieldMap::current() {
-    engine::Ref<PlayScene> scene;
-    if (!GameSceneManager::instance()->tryGetCurrentScene<PlayScene>(eScene::Play, scene)) return {};
-    engine::Ref<MapManager> maps = scene->mapMgr();
+    engine::Ref<MapManager> maps = SceneMaps::playMaps();
     return maps ? maps->getFieldMap<FishingFieldMap>() : engine::Ref<FishingFieldMap>();
 }
 

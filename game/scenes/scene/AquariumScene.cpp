@@ -6,6 +6,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/KeyCode.h"
 #include "framework/console/Console.h"
+#include "game/fishing/map/MapManager.h"
+#include "game/fishing/map/SceneMaps.h"
 #include "game/services/names/eScene.h"
 #include "game/services/names/eTag.h"
 #include "game/scenes/scene/AquariumLoadSceneData.h"
@@ -16,6 +18,20 @@
 #include "game/windows/tutorial/TutorialManager.h"
 
 namespace tidewake {
+
+namespace {
+
+// The aquarium's fish patrol inside its field map.
+const bool kSceneMapsJoined = (SceneMaps::joinAquarium([] {
+                                   engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+                                   engine::Ref<AquariumScene> scene;
+                                   if (!scenes || !scenes->tryGetCurrentScene<AquariumScene>(eScene::Aquarium, scene))
+                                       return engine::Ref<MapManager>();
+                                   return scene->mapMgr();
+                               }),
+                               true);
+
+}  // namespace
 
 void AquariumScene::onAwake() {
     Zelkor::Console::assert_(m_mapMgr.isValid(), "m_mapMgr is null");

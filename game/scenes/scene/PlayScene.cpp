@@ -10,6 +10,14 @@
 #include "game/data/tables/MapTable.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
+#include "game/fishing/area/AreaTrigger.h"
+#include "game/fishing/day/DayController.h"
+#include "game/fishing/map/Chest.h"
+#include "game/fishing/map/MapManager.h"
+#include "game/fishing/map/SceneMaps.h"
+#include "game/fishing/scenery/SceneryDay.h"
+#include "game/windows/hud/HudState.h"
+#include "game/windows/hud/UIPlayChestNotificatorItem.h"
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/state/FishingStateMachine.h"
 #include "game/services/messages/GameMsgManager.h"
@@ -25,11 +33,75 @@
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/base/UIGameWindow.h"
 #include "game/windows/base/UIGameWindowCreateData.h"
+#include "game/windows/hud/UIPlayScene.h"
 #include "game/windows/tutorial/TutorialManager.h"
 
 namespace tidewake {
 
 namespace {
+
+// An area trigger the boat crosses runs the HUD's area title, in Play and past the title intro.
+void showAreaTitle(eAreaType areaType) {
+    engine::Ref<PlayScene> play;
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    if (!scenes || !scenes->tryGetCurrentScene(eScene::Play, play)) return;
+    if (play->getCurStateCase() == PlayStateMachine::eCase::Intro) return;
+    if (UIPlayScene* ui = play->getUI<UIPlayScene>().get())
+        if (UIAreaTitle* title = ui->uiAreaTitle().get()) title->run(areaType);
+}
+
+const bool kAreaTitleJoined = (AreaTrigger::setTitleShower(&showAreaTitle), true);
+
+// Scenery that follows the day finds the play scene once and reads its day controller each frame.
+engine::Ref<PlayScene> findPlayScene() {
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    engine::Ref<PlayScene> play;
+    if (scenes) scenes->tryGetCurrentScene(eScene::Play, play);
+    return play;
+}
+
+bool readDay(const engine::Ref<PlayScene>& scene, float& dayEvaluate) {
+    const PlayScene* play = scene.get();
+    const DayController* day = play ? play->dayController().get() : nullptr;
+    if (!day) return false;
+    dayEvaluate = day->dayEvaluate();
+    return true;
+}
+
+const bool kSceneryDayJoined = (SceneryDay::join(&findPlayScene, &readDay), true);
+
+const bool kSceneMapsJoined = (SceneMaps::joinPlay(
+                                   [] { return static_cast<bool>(findPlayScene()); },
+                                   [] {
+                                       engine::Ref<PlayScene> play = findPlayScene();
+                                       return play ? play->mapMgr() : engine::Ref<MapManager>();
+                                   },
+                                   [] {
+                                       engine::Ref<PlayScene> play = findPlayScene();
+                                       return play ? play->fishingMgr() : engine::Ref<FishingManager>();
+                                   }),
+                               true);
+
+// A chest picked up runs the chest tutorial first; once stored, its icon joins the HUD's chest
+// strip, tappable only while the fishing state is Idle, and flies in from the chest.
+void chestStored(Chest& chest, int32_t uid) {
+    if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
+        UIPlayTop* top = ui->uiPlayTop().get();
+        if (UIPlayChestNotificator* strip = top ? top->uiPlayChestNotificator().get() : nullptr) {
+            if (engine::Ref<UIPlayChestNotificatorItem> icon = strip->addChest(uid, static_cast<int32_t>(chest.eChest()))) {
+                engine::Ref<PlayScene> play = HudState::playScene();
+                FishingManager* fishing = play ? play->fishingMgr().get() : nullptr;
+                icon->setInteractable(fishing &&
+                                      fishing->getCurStateCase() == static_cast<int32_t>(FishingStateMachine::eCase::Idle));
+                icon->runGainEvent(chest.transform().position());
+            }
+        }
+    }
+}
+
+const bool kChestJoined =
+    (Chest::join([] { TutorialManager::instance().runTutorial(eTutorial::Chest); }, &chestStored), true);
+
 constexpr int32_t kMsgAskQuit = 2156;
 }
 

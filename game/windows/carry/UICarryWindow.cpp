@@ -15,7 +15,8 @@
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgLoadScenePlayToAquarium.h"
 #include "game/services/messages/MsgUIRefreshCarry.h"
-#include "game/scenes/messages/PlaySceneTarget.h"
+#include "game/fishing/manager/FishingManager.h"
+#include "game/fishing/map/SceneMaps.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/ads/ADManager.h"
 #include "game/windows/tutorial/TutorialManager.h"
@@ -92,9 +93,9 @@ void UICarryWindow::refreshSellButtons() {
     engine::Button* ads = m_btnAdsSell.get();
     bool plain = true;
     if (!User::instance().userInfo().isNoAds()) {
-        if (!currentPlayScene()) return;
+        if (!SceneMaps::isPlayCurrent()) return;
         plain = false;
-        FishingManager* fishing = currentFishingManager().get();
+        FishingManager* fishing = SceneMaps::playFishing().get();
         Player* player = fishing ? fishing->player().get() : nullptr;
         const Boat* boat = player ? player->boat().get() : nullptr;
         const PortAreaTrigger* port = fishing ? fishing->portAreaTrigger().get() : nullptr;

@@ -18,7 +18,8 @@
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgPopDisappearEffect.h"
 #include "game/services/messages/MsgRespawnHangedFish.h"
-#include "game/scenes/messages/PlaySceneTarget.h"
+#include "game/fishing/manager/FishingManager.h"
+#include "game/fishing/map/SceneMaps.h"
 #include "game/services/names/eWindow.h"
 #include "game/services/resource/eResource.h"
 #include "game/services/ads/ADManager.h"
@@ -116,7 +117,8 @@ void UISuccessWindow::onCloseCallbackByCarry(int32_t tableId) {
 void UISuccessWindow::onCloseCallbackByUseBait() {
     showAds();
     User& user = User::instance();
-    Player* player = currentPlayer();
+    FishingManager* fishing = SceneMaps::playFishing().get();
+    Player* player = fishing ? fishing->player().get() : nullptr;
     FishHook* hook = player ? player->fishHook().get() : nullptr;
     if (const Fish* fish = hook ? hook->hangedFish().get() : nullptr) {
         user.userStatus().setEBaitSize(fish->eSizeType());

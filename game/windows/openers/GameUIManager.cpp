@@ -12,6 +12,7 @@
 #include "game/services/resource/ResourceManager.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/messages/ToastNotice.h"
+#include "game/fishing/effect/CommonEffect.h"
 #include "game/data/text/StringHelper.h"
 #include "game/windows/tutorial/UITutorialSkipWindow.h"
 #include "game/windows/base/UIGoldToastWindow.h"
@@ -50,6 +51,14 @@ void openToast(int32_t stringId) {
 }
 
 const bool kToastJoined = (ToastNotice::setOpener(&openToast), true);
+
+// World effects placed on screen sit on the window layer's canvas.
+engine::Ref<engine::Canvas> windowCanvas() {
+    engine::Ref<GameUIManager> ui = GameUIManager::instance();
+    return ui ? ui->getCanvas() : engine::Ref<engine::Canvas>();
+}
+
+const bool kCanvasJoined = (CommonEffect::setCanvasSource(&windowCanvas), true);
 
 }  // namespace
 
