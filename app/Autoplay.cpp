@@ -66,7 +66,8 @@ bool Autoplay::tapObject(const engine::SceneObject& object, const std::string& l
     if (!m_touch.tap(object)) return false;
     m_repeats = label == m_lastTap ? m_repeats + 1 : 1;
     m_lastTap = label;
-    note("tap " + label);
+    if (m_tapNote) m_tapNote(object, label);
+    else note("tap " + label);
     m_waitUntil = m_frame + kReactionFrames;
     return true;
 }

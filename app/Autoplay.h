@@ -33,6 +33,8 @@ namespace tidewake {
 class Autoplay {
 public:
     using Note = std::function<void(const std::string&)>;
+    // Receives each tap: the object tapped and the autoplay's label for it.
+    using TapNote = std::function<void(const engine::SceneObject&, const std::string&)>;
 
     // seed: the autoplay's own choices (powers, pauses); note receives what it decided.
     Autoplay(engine::ScriptedInput& input, uint32_t seed, Note note = {});
@@ -62,6 +64,8 @@ public:
     void note(const std::string& text) const {
         if (m_note) m_note(text);
     }
+    // Taps are told here instead of as notes.
+    void setTapNote(TapNote tapNote) { m_tapNote = std::move(tapNote); }
 
 private:
     enum class Hold { None, Timed, Reel };
@@ -73,6 +77,7 @@ private:
     TouchInjector m_touch;
     std::mt19937 m_random;
     Note m_note;
+    TapNote m_tapNote;
     int64_t m_frame = 0;
     int64_t m_waitUntil = 0;
     Hold m_hold = Hold::None;

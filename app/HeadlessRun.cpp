@@ -79,6 +79,9 @@ int64_t HeadlessRun::run(engine::Player& player, const AppOptions& options) {
 }
 
 int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
+    // Found before the run, not after it.
+    if (!options.statsFile.empty())
+        if (const std::string error = PlayReport::checkStatsFile(options.statsFile); !error.empty()) return fatal(error);
     const std::filesystem::path data =
         options.dataFolder.empty() ? CommandLine::defaultDataFolder() : options.dataFolder;
     engine::Application::setPersistentDataPath(data.string());
@@ -100,9 +103,9 @@ int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
         if (!script) return fatal(error);
     }
 
-    // Quiet keeps the engine's errors and warnings but not its chatter.
+    // Only verbose shows the engine's and the game's traces; errors and warnings always show.
     engine::Log::Handler previousLog;
-    if (options.quiet)
+    if (!options.verbose)
         previousLog = engine::Log::setHandler([](engine::LogType type, const std::string& line) {
             if (type != engine::LogType::Normal) std::fprintf(stderr, "[%s] %s\n", engine::Log::typeName(type), line.c_str());
         });
@@ -112,11 +115,13 @@ int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
         ~RestoreLog() {
             if (on) engine::Log::setHandler(std::move(handler));
         }
-    } restoreLog{options.quiet, std::move(previousLog)};
+    } restoreLog{!options.verbose, std::move(previousLog)};
 
     engine::Random::setSeed(options.seed);
-    SimulatedClock clock(options.startTime.value_or(SimulatedClock::defaultStart(data)), options.frameTime);
-    PlayReport report(options.quiet);
+    const bool newGame = options.fresh || !StateHash::hasSavedGame();
+    SimulatedClock clock(options.startTime.value_or(SimulatedClock::defaultStart(data, newGame)), options.frameTime);
+    PlayReport report(options.quiet, stdout, options.verbose);
+    report.setRun(options.seed, CommandLine::isoText(clock.start()));
 
     engine::Player player;
     engine::SceneServices::attach(player);
@@ -132,6 +137,10 @@ int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
     if (options.autoplay)
         autoplay.emplace(*input, options.seed, [&report](const std::string& text) {
             report.note(static_cast<int64_t>(engine::Time::frameCount()), text);
+        });
+    if (autoplay)
+        autoplay->setTapNote([&report](const engine::SceneObject& object, const std::string& label) {
+            report.tap(static_cast<int64_t>(engine::Time::frameCount()), object, label);
         });
 
     const int64_t frames = frameCount(options);
