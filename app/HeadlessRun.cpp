@@ -124,9 +124,10 @@ int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
         });
     std::optional<Autoplay> autoplay;
     if (options.autoplay)
-        autoplay.emplace(*input, options.seed, [&report](const std::string& text) {
-            report.note(static_cast<int64_t>(engine::Time::frameCount()), text);
-        });
+        autoplay.emplace(
+            *input, options.seed,
+            [&report](const std::string& text) { report.note(static_cast<int64_t>(engine::Time::frameCount()), text); },
+            data, options.fresh);
 
     const int64_t frames = frameCount(options);
     int64_t ran = 0;
