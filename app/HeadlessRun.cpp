@@ -135,9 +135,10 @@ int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
         });
     std::optional<Autoplay> autoplay;
     if (options.autoplay)
-        autoplay.emplace(*input, options.seed, [&report](const std::string& text) {
-            report.note(static_cast<int64_t>(engine::Time::frameCount()), text);
-        });
+        autoplay.emplace(
+            *input, options.seed,
+            [&report](const std::string& text) { report.note(static_cast<int64_t>(engine::Time::frameCount()), text); },
+            data, options.fresh);
     if (autoplay)
         autoplay->setTapNote([&report](const engine::SceneObject& object, const std::string& label) {
             report.tap(static_cast<int64_t>(engine::Time::frameCount()), object, label);
