@@ -69,7 +69,7 @@ ESTRING = [2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 201
            2051, 2053, 2055, 2064, 2065, 2066, 2068, 2071, 2078, 2079, 2094, 2096, 2099, 2101, 2102, 2103,
            2104, 2105, 2107, 2108, 2110, 2111, 2113, 2115, 2121, 2127, 2128, 2134, 2135, 2136, 2139, 2154,
            2156, 2157, 2159, 2160, 2163, 2172, 2173, 2174, 2175, 2177, 2178, 2179, 2180, 2181, 2182, 2183,
-           2518, 2519, 2522, 9006]
+           2518, 2519, 9006]
 # Ids the templates use: tab names and descriptions, button labels, HUD tips, cartoon captions.
 TEMPLATE_TEXTS = (list(range(2200, 2208)) + list(range(2210, 2218)) + list(range(2240, 2280)) +
                   list(range(2300, 2308)) + list(range(2320, 2325)))
@@ -85,8 +85,7 @@ ECOMMON = {1: ('MaxChest', 1, 20), 2: ('BaitHp', 1, None), 3: ('HangedReelSpeed'
 # Texts the code formats: id -> (arguments passed, every argument must appear).
 FORMAT_ARGS = {2006: (2, True), 2011: (1, True), 2012: (1, True), 2015: (1, True), 2023: (1, False),
                2024: (1, False), 2025: (1, False), 2044: (1, True), 2064: (1, True), 2099: (1, True),
-               2113: (1, True), 2121: (1, True), 2182: (2, True), 2183: (1, True), 2519: (1, True),
-               2522: (1, True)}
+               2113: (1, True), 2121: (1, True), 2182: (2, True), 2183: (1, True), 2519: (1, True)}
 AQUARIUM_UID_POOL = 30
 AQUARIUM_EARN_MAX = 1.5  # collect x collectTime over the fish's price
 CHEST_UID_POOL = 20

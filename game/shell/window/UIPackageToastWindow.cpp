@@ -8,18 +8,9 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/RewardPackageTable.h"
 #include "game/data/tables/RewardTable.h"
-#include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
 
 namespace tidewake {
-
-namespace {
-
-// "{0} gold": the amount grouped like every other gold amount and joined to the word the way
-// the language joins them ("20,000 gold", "20,000金币").
-constexpr int32_t kGoldAmountText = 2522;
-
-}  // namespace
 
 void UIPackageToastWindow::initialize(Zelkor::UIWindowCreateDataPtr createData) {
     UIToastWindow::initialize(createData);
@@ -35,9 +26,8 @@ void UIPackageToastWindow::initialize(Zelkor::UIWindowCreateDataPtr createData) 
             if (reward->rewardType() == eRewardType::NoAds)
                 text += StringHelper::get(eString::MsgAcquire, StringHelper::get(eString::NoAds)) + "\n";
             else if (reward->rewardType() == eRewardType::Gold)
-                text += StringHelper::get(
-                            eString::MsgAcquire,
-                            StringHelper::get(kGoldAmountText, ExtensionHelper::longComma(reward->maxCount()))) +
+                text += StringHelper::get(eString::MsgAcquire,
+                                          std::to_string(reward->maxCount()) + StringHelper::get(eString::Gold)) +
                         "\n";
         }
     }

@@ -57,7 +57,7 @@ void UINotEnoughGoldWindow::initialize(Zelkor::UIWindowCreateDataPtr createData)
     auto data = std::dynamic_pointer_cast<UINotEnoughGoldWindowCreateData>(createData);
     const int64_t missing = data ? data->notEnoughGold : 0;
     if (engine::Text* desc = m_textDesc.get())
-        desc->setText(StringHelper::get(eString::MsgNotEnoughGold, ExtensionHelper::longComma(missing)) + "\n" +
+        desc->setText(StringHelper::get(eString::MsgNotEnoughGold, std::to_string(missing)) + "\n" +
                       StringHelper::get(eString::AskGoToShop));
     if (auto reward = freeGoldReward(); reward && m_textReward)
         m_textReward->setText(ExtensionHelper::intComma(reward->minCount()) + " ~ " +

@@ -51,11 +51,11 @@ TEST_F(UIToastWindowTest, GoldAndPackageToasts) {
     ASSERT_TRUE(gold);
     EXPECT_EQ(gold->m_textGold->text(), "1,234,567");
     EXPECT_EQ(gold->m_desc->text(), "Got gold!");
-    // The starter package: no-ads, then gold, in package order.
+    // The starter package: no-ads, then gold (the plain amount joined to text 2005), in package order.
     ui().openPackageToastWindow(1);
     engine::Ref<UIPackageToastWindow> package = window<UIPackageToastWindow>(eWindow::PackageToastWindow);
     ASSERT_TRUE(package);
-    EXPECT_EQ(package->m_desc->text(), "Got No Ads!\nGot 20,000 gold!\n");
+    EXPECT_EQ(package->m_desc->text(), "Got No Ads!\nGot 20000Gold!\n");
 }
 
 }  // namespace

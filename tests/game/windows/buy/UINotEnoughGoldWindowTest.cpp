@@ -28,8 +28,8 @@ protected:
 TEST_F(UINotEnoughGoldWindowTest, TheMissingGoldAndTheRewardRange) {
     engine::Ref<UINotEnoughGoldWindow> offer = open(1234);
     ASSERT_TRUE(offer);
-    // The amount grouped as gold is everywhere else.
-    EXPECT_EQ(offer->m_textDesc->text(), "You need 1,234 more gold.\nVisit the shop for more gold?");
+    // The missing amount in plain digits, ungrouped.
+    EXPECT_EQ(offer->m_textDesc->text(), "You need 1234 more gold.\nVisit the shop for more gold?");
     EXPECT_EQ(offer->m_textReward->text(), "700 ~ 1,500");  // the free-gold reward row, as on the shop's card
     EXPECT_EQ(offer->m_textAdsRemainTime->text(), "");
     EXPECT_TRUE(offer->m_objAdsButton->activeSelf());
