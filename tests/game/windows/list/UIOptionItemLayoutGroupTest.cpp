@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "content/windows/GearListBuild.h"
+#include "game/data/enums/eTable.h"
+#include "game/data/tables/GameTableManager.h"
+#include "game/data/tables/OptionItemTable.h"
 #include "game/shell/window/UIMessageWindow.h"
 #include "game/windows/buy/UINotEnoughGoldWindow.h"
 #include "game/windows/list/UIOptionItemLayoutGroupItem.h"
@@ -114,9 +117,28 @@ TEST_F(UIOptionItemLayoutGroupTest, AtTheMaximumCountNothingIsCharged) {
 }
 
 TEST_F(UIOptionItemLayoutGroupTest, DescriptionsTruncateTheAbilityValue) {
-    // Bait guard 2 has value 2, the hook's description takes no value.
-    const std::string guard = card(eAbilityType::BaitGuard, 2)->m_textDesc->text();
-    EXPECT_NE(guard.find('2'), std::string::npos) << guard;
+    // Fractional values (the shipped rows are whole): a guard of 2.9 and a hide of 6.75.
+    GameTableManager::instance().getTable<OptionItemTable>(eTable::OptionItem)->loadText(
+        "id\tnameId\tdescId\tresId\tspriteName\tprice\tmaxCount\teAbilityType\tabilityValue\n"
+        "98\t4305\t4355\t62002\ticon_item_hidebait_6\t200\t3\t2\t6.75\n"
+        "99\t4302\t4352\t62001\ticon_item_baitguard_2\t300\t3\t1\t2.9\n",
+        "", "");
+    struct Case {
+        eAbilityType type;
+        int32_t shownId, tableId;
+        const char* desc;
+    };
+    for (const Case& c : {Case{eAbilityType::BaitGuard, 2, 99, "Fish up to size 2 stay away from the bait."},
+                          Case{eAbilityType::HideBait, 5, 98, "Hides the bait from every fish for 6 seconds after it lands."}}) {
+        SCOPED_TRACE(c.tableId);
+        engine::Ref<UIOptionItemLayoutGroupItem> item = card(c.type, c.shownId);
+        ASSERT_TRUE(item);
+        auto data = std::make_shared<UIOptionItemLayoutGroupItemCreateData>();
+        data->tableId = c.tableId;
+        item->initialize(data);
+        EXPECT_EQ(item->m_textDesc->text(), c.desc);
+    }
+    // The hook's description takes no value.
     EXPECT_FALSE(card(eAbilityType::BaitGrade, 7)->m_textDesc->text().empty());
 }
 

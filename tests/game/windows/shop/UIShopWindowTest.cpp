@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/Application.h"
+#include "engine/text/WallClock.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/RewardTable.h"
+#include "game/shell/scheduler/GameSchedulerManager.h"
+#include "game/shell/scheduler/eScheduler.h"
 #include "game/shell/services/InAppManager.h"
 #include "game/shell/tab/UIWindowTabItem.h"
 #include "game/shell/tutorial/TutorialManager.h"
@@ -126,6 +129,24 @@ TEST_F(UIShopWindowTest, FreeGoldShowsTheTimerWhileItRunsThenGet) {
     engine::Ref<UIShopWindow> shop = open();
     engine::Ref<UIShopAdsLayoutGroupItem> freeGold = card<UIShopAdsLayoutGroupItem>(shop, 1);
     // No timer: "Get", and the update stops.
+    EXPECT_FALSE(freeGold->canUpdate());
+    EXPECT_EQ(freeGold->m_textRemainTime->text(), "Get");
+
+    // A running cool-down (frames count it, as the start-up's scheduler does) shows on the card
+    // once it is enabled again.
+    engine::Ref<GameSchedulerManager> schedulers = GameSchedulerManager::instance();
+    schedulers->Initialize();
+    schedulers->CreateScheduler(eScheduler::AdsShop, 2, engine::WallClock::now(), engine::TimeSpan::fromSeconds(2),
+                                [](int32_t) {}, false);
+    freeGold->setEnabled(false);
+    freeGold->setEnabled(true);
+    frames(3);
+    EXPECT_TRUE(freeGold->canUpdate());
+    EXPECT_EQ(freeGold->m_textRemainTime->text(), "0:01");
+
+    // Once the cool-down has run out: "Get" again, and the update stops.
+    frames(150);
+    EXPECT_EQ(schedulers->GetScheduleWork(eScheduler::AdsShop, 2), nullptr);
     EXPECT_FALSE(freeGold->canUpdate());
     EXPECT_EQ(freeGold->m_textRemainTime->text(), "Get");
 }
