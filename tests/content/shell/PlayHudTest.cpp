@@ -7,23 +7,30 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "game/data/enums/eTable.h"
+#include "game/data/tables/ChestTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/QuestTable.h"
 #include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
 #include "game/fishing/state/FishingStateMachine.h"
+#include "game/shell/effect/UIChestGainEvent.h"
+#include "game/shell/effect/UIChestGainItem.h"
 #include "game/shell/effect/UIChestOpen.h"
 #include "game/shell/hud/UICartoon.h"
 #include "game/shell/hud/UIPlayChestNotificatorItem.h"
 #include "game/shell/hud/UIPlayScene.h"
 #include "game/shell/hud/UIQuestMiniLayoutGroupItem.h"
 #include "game/shell/names/eWindow.h"
+#include "game/shell/resource/ResourceManager.h"
 #include "game/shell/tab/UIWindowTab.h"
 #include "game/shell/tutorial/TutorialManager.h"
 #include "game/shell/window/GameUIManager.h"
@@ -172,6 +179,63 @@ TEST_F(PlayHudTest, TheChestStripGetsAnIconAndOpensItBehindTheBlur) {
     tidewake::User::instance().userChest().removeChest(uid);
     frames(1);
     EXPECT_EQ(strip->itemCount(), 0);
+}
+
+TEST_F(PlayHudTest, AFoundChestFliesFromTheSeaToItsIconThenTheIconShows) {
+    toIdle(Tutorials::AllCleared);
+    ui->uiPlayTop()->setActivePanel(true, false, 0.2f);  // the strip shows once the tutorials are done
+    int32_t uid = 0;
+    ASSERT_TRUE(tidewake::User::instance().userChest().acquireChest(2, uid, 0, 100));
+    auto strip = ui->uiPlayTop()->uiPlayChestNotificator();
+    engine::Ref<tidewake::UIPlayChestNotificatorItem> icon = strip->addChest(uid, 2);
+    ASSERT_TRUE(icon);
+    engine::Ref<engine::RectTransform> holder = ui->gainItemHolder();
+    ASSERT_TRUE(holder);
+
+    icon->runGainEvent({0.0f, 0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(icon->m_canvsGroup->alpha(), 0.0f) << "hidden while its chest flies";
+    frames(2);
+    ASSERT_TRUE(engine::World::findAnyObjectOfType<tidewake::UIChestGainEvent>().isValid());
+    EXPECT_FALSE(engine::World::find("rect").isValid()) << "the flight's end points go at once";
+    // After its short random delay, one pooled image of the chest's closed sprite flies under the
+    // HUD's gain holder.
+    std::vector<engine::Ref<tidewake::UIChestGainItem>> flying;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            flying.clear();
+            for (const auto& item : engine::World::findObjectsOfType<tidewake::UIChestGainItem>())
+                if (item->sceneObject().activeInHierarchy()) flying.push_back(item);
+            return !flying.empty();
+        },
+        1.0f));
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_EQ(flying[0]->sceneObject().transform().parent().get(), static_cast<engine::Transform*>(holder.get()));
+    auto row = tidewake::GameTableManager::instance().getRow<tidewake::ChestRow>(tidewake::eTable::Chest, 2);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(flying[0]->m_imgIcon->sprite(), tidewake::ResourceManager::instance()->getSprite(row->closeSpriteName()));
+
+    // It heads for the closed icon.
+    const engine::Vector3 dest = icon->m_closeIcon->sceneObject().transform().position();
+    const float before = engine::Vector3::distance(flying[0]->sceneObject().transform().position(), dest);
+    frames(10);
+    EXPECT_LT(engine::Vector3::distance(flying[0]->sceneObject().transform().position(), dest), before);
+    EXPECT_FLOAT_EQ(icon->m_canvsGroup->alpha(), 0.0f);
+
+    // An image taken away mid-flight lands as it is: the done action shows the icon again and the
+    // event ends after the icon's pop.
+    engine::World::destroy(engine::Ref<engine::SceneObject>(&flying[0]->sceneObject()));
+    frames(2);
+    EXPECT_FLOAT_EQ(icon->m_canvsGroup->alpha(), 1.0f);
+    EXPECT_TRUE(runUntil([] { return !engine::World::findAnyObjectOfType<tidewake::UIChestGainEvent>().isValid(); },
+                         5.0f));
+
+    // An icon whose object is hidden flies nothing.
+    icon->sceneObject().setActive(false);
+    icon->runGainEvent({0.0f, 0.0f, 0.0f});
+    frames(2);
+    EXPECT_FALSE(engine::World::findAnyObjectOfType<tidewake::UIChestGainEvent>().isValid());
+    EXPECT_FLOAT_EQ(icon->m_canvsGroup->alpha(), 1.0f);
+    EXPECT_TRUE(exceptions().empty());
 }
 
 TEST_F(PlayHudTest, TheInfoPanelsGoldRollsWithEveryChangeOfTheGold) {
