@@ -136,6 +136,10 @@ void BM_ReadWideOrderedJson(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ReadWideOrderedJson)->RangeMultiplier(4)->Range(10000, 160000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ReadWideOrderedJson)
+    ->RangeMultiplier(4)
+    ->Range(10000, 160000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace

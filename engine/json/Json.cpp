@@ -82,9 +82,9 @@ private:
     static constexpr std::size_t kIndexFrom = 16;
 
     struct Open {
-        Json value;  // the object or array being filled
+        Json value;                                          // the object or array being filled
         std::unordered_map<std::string, std::size_t> index;  // member name to place, past kIndexFrom
-        std::string key;  // the name whose value comes next
+        std::string key;                                     // the name whose value comes next
     };
 
     bool close() {

@@ -20,7 +20,7 @@ public:
 private:
     std::string m_name;
     std::string m_bytes;
-    std::string m_text;         // empty when the bytes are the text as they stand
+    std::string m_text;          // empty when the bytes are the text as they stand
     bool m_textIsBytes = false;  // so a large table is not held twice
 };
 

@@ -64,14 +64,16 @@ bool AESDecoder::decode(std::string_view cipherText, std::string& plain) {
     if (!d.ctx || cipherText.empty()) return false;
     if (!Base64::decode(cipherText, d.cipherBytes)) return false;
     const std::size_t size = d.cipherBytes.size();
-    if (size == 0 || size % kBlockSize != 0 || size > static_cast<std::size_t>(INT_MAX) - kBlockSize) return false;
+    if (size == 0 || size % kBlockSize != 0 || size > static_cast<std::size_t>(INT_MAX) - kBlockSize)
+        return false;
     // Deciphered straight into the text; it only needs a copy when it is not UTF-8.
     plain.resize(size + kBlockSize);
     auto* out = reinterpret_cast<unsigned char*>(plain.data());
     int written = 0, last = 0;
-    const bool ok = EVP_CipherInit_ex(d.ctx, nullptr, nullptr, nullptr, d.iv.data(), 0) == 1 &&
-                    EVP_CipherUpdate(d.ctx, out, &written, d.cipherBytes.data(), static_cast<int>(size)) == 1 &&
-                    EVP_CipherFinal_ex(d.ctx, out + written, &last) == 1;
+    const bool ok =
+        EVP_CipherInit_ex(d.ctx, nullptr, nullptr, nullptr, d.iv.data(), 0) == 1 &&
+        EVP_CipherUpdate(d.ctx, out, &written, d.cipherBytes.data(), static_cast<int>(size)) == 1 &&
+        EVP_CipherFinal_ex(d.ctx, out + written, &last) == 1;
     if (!ok) {
         ERR_clear_error();
         plain.clear();

@@ -45,9 +45,8 @@ TEST(Base64, RoundTripsEveryByteAcrossChunkBoundaries) {
 
 TEST(Base64, SkipsWhiteSpaceWhereverItStands) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Zm9v Yg==", "foob"},      {"Zm9v\nYmFy", "foobar"}, {"Zm9v\r\n", "foo"},
-        {" \tZm9v", "foo"},          {"Zm9v\t", "foo"},         {"Zm9vYg= =", "foob"},
-        {"Z m 9 v Y m E =", "fooba"}, {" \t\r\n", ""},
+        {"Zm9v Yg==", "foob"}, {"Zm9v\nYmFy", "foobar"}, {"Zm9v\r\n", "foo"},          {" \tZm9v", "foo"},
+        {"Zm9v\t", "foo"},     {"Zm9vYg= =", "foob"},    {"Z m 9 v Y m E =", "fooba"}, {" \t\r\n", ""},
     };
     Bytes reused = {1, 2, 3, 4, 5, 6, 7};
     for (const auto& [text, plain] : cases) {
@@ -69,18 +68,18 @@ TEST(Base64, SkipsWhiteSpaceWhereverItStands) {
 
 TEST(Base64, RefusesAnythingButCanonicalText) {
     const char* refused[] = {
-        "Zg",          // padding missing
-        "Zg=",         // length not a multiple of 4
-        "Zm9vY",       // length not a multiple of 4
-        "Zg==Zg==",    // padding inside
-        "Z===",        // three padding characters
-        "====",        // padding only
-        "=Zm9",        // padding first
-        "Zm=v",        // padding in the middle of a quantum
-        "Zh==",        // unused bits set (one byte)
-        "Zm9=",        // unused bits set (two bytes)
-        "Zm-v",        // URL-safe alphabet
-        "Zm_v",        // URL-safe alphabet
+        "Zg",        // padding missing
+        "Zg=",       // length not a multiple of 4
+        "Zm9vY",     // length not a multiple of 4
+        "Zg==Zg==",  // padding inside
+        "Z===",      // three padding characters
+        "====",      // padding only
+        "=Zm9",      // padding first
+        "Zm=v",      // padding in the middle of a quantum
+        "Zh==",      // unused bits set (one byte)
+        "Zm9=",      // unused bits set (two bytes)
+        "Zm-v",      // URL-safe alphabet
+        "Zm_v",      // URL-safe alphabet
     };
     for (const char* text : refused) {
         SCOPED_TRACE(text);
