@@ -11,7 +11,6 @@
 #include "app/Autoplay.h"
 #include "app/InputScript.h"
 #include "app/PlayReport.h"
-#include "app/ResourceCheck.h"
 #include "app/SaveRecovery.h"
 #include "app/SimulatedClock.h"
 #include "app/StateHash.h"
@@ -85,7 +84,6 @@ int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
     const std::filesystem::path data =
         options.dataFolder.empty() ? CommandLine::defaultDataFolder() : options.dataFolder;
     engine::Application::setPersistentDataPath(data.string());
-    if (const std::optional<std::string> problem = ResourceCheck::problem()) return fatal(*problem);
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     std::string storeError;
