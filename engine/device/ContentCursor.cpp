@@ -15,7 +15,8 @@ ContentCursor::ContentCursor(HostContent content, std::vector<std::string> proje
 }
 
 bool ContentCursor::moveTo(std::size_t row) {
-    if (m_content.failAtRow && *m_content.failAtRow == row) throw HostError("content went away at row " + std::to_string(row));
+    if (m_content.failAtRow && *m_content.failAtRow == row)
+        throw HostError("content went away at row " + std::to_string(row));
     m_position = std::min(row, m_content.rows.size());
     return m_position < m_content.rows.size();
 }

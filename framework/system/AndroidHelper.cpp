@@ -38,7 +38,8 @@ constexpr std::array<std::string_view, 3> kImageExtensions{".png", ".jpg", ".jpe
 std::string lowerExtension(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot + 1 == path.size()) return {};
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot + 1 == path.size())
+        return {};
     std::string extension = path.substr(dot);
     for (char& c : extension)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -53,7 +54,8 @@ std::vector<std::string> AndroidHelper::getAllGalleryImagePaths(int32_t limit) {
     try {
         const std::string activity = AndroidBridge::getStatic(AndroidBridge::kPlayerClass, "currentActivity");
         for (const char* field : {"EXTERNAL_CONTENT_URI", "INTERNAL_CONTENT_URI"}) {
-            const std::string location = AndroidBridge::getStatic("android.provider.MediaStore$Images$Media", field);
+            const std::string location =
+                AndroidBridge::getStatic("android.provider.MediaStore$Images$Media", field);
             engine::ContentCursor cursor = AndroidBridge::managedQuery(activity, location, {dataColumn});
             if (!cursor.moveToFirst()) continue;
             do {

@@ -158,13 +158,15 @@ TEST_F(AndroidBridgeTest, HostClassCallsAnswerTextsAndFailSilently) {
 namespace {
 
 engine::HostContent gallery() {
-    return {{"_id", "_data", "title"}, {{"1", "/sdcard/a.png", "A"}, {"2", "/sdcard/b.jpg", "B"}}, std::nullopt};
+    return {
+        {"_id", "_data", "title"}, {{"1", "/sdcard/a.png", "A"}, {"2", "/sdcard/b.jpg", "B"}}, std::nullopt};
 }
 
 }  // namespace
 
 TEST_F(AndroidBridgeTest, ContentQueriesWalkTheScriptedRowsInTheProjectionsColumns) {
-    const std::string activity = AndroidBridge::getStatic(AndroidBridge::kPlayerClass, AndroidBridge::kCurrentActivity);
+    const std::string activity =
+        AndroidBridge::getStatic(AndroidBridge::kPlayerClass, AndroidBridge::kCurrentActivity);
     EXPECT_EQ(activity, "TidewakeActivity");
     const std::string external =
         AndroidBridge::getStatic(AndroidBridge::kImagesMediaClass, AndroidBridge::kExternalContentUri);
@@ -178,7 +180,7 @@ TEST_F(AndroidBridgeTest, ContentQueriesWalkTheScriptedRowsInTheProjectionsColum
     EXPECT_EQ(cursor.getCount(), 2);
     EXPECT_EQ(cursor.getColumnIndex("_data"), 1);
     EXPECT_EQ(cursor.getColumnIndex("title"), 0);
-    EXPECT_EQ(cursor.getColumnIndex("_id"), -1);  // held, but not asked for
+    EXPECT_EQ(cursor.getColumnIndex("_id"), -1);           // held, but not asked for
     EXPECT_THROW(cursor.getString(0), engine::HostError);  // before the first row
     ASSERT_TRUE(cursor.moveToFirst());
     EXPECT_EQ(cursor.getString(1), "/sdcard/a.png");
@@ -203,12 +205,12 @@ TEST_F(AndroidBridgeTest, ContentQueriesWalkTheScriptedRowsInTheProjectionsColum
         names.push_back(call.method + (call.argument ? " " + *call.argument : ""));
         EXPECT_TRUE(call.succeeded) << call.method;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "org.tidewake.engine.HostPlayer.currentActivity",
-                         "android.provider.MediaStore$Images$Media.EXTERNAL_CONTENT_URI",
-                         "android.provider.MediaStore$Images$Media.INTERNAL_CONTENT_URI",
-                         "managedQuery content://media/external/images/media",
-                         "managedQuery content://media/internal/images/media"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"org.tidewake.engine.HostPlayer.currentActivity",
+                                        "android.provider.MediaStore$Images$Media.EXTERNAL_CONTENT_URI",
+                                        "android.provider.MediaStore$Images$Media.INTERNAL_CONTENT_URI",
+                                        "managedQuery content://media/external/images/media",
+                                        "managedQuery content://media/internal/images/media"}));
 }
 
 TEST_F(AndroidBridgeTest, ContentFailuresThrowAndAreRecordedAsFailed) {
@@ -229,9 +231,11 @@ TEST_F(AndroidBridgeTest, ContentFailuresThrowAndAreRecordedAsFailed) {
     EXPECT_THROW(AndroidBridge::managedQuery("", "content://x", {"_data"}), engine::HostError);
     AndroidBridge::setCurrentActivity("TidewakeActivity");
     Application::setPlatform(engine::DevicePlatform::LinuxDesktop);
-    EXPECT_THROW(AndroidBridge::getStatic(AndroidBridge::kImagesMediaClass, AndroidBridge::kExternalContentUri),
+    EXPECT_THROW(
+        AndroidBridge::getStatic(AndroidBridge::kImagesMediaClass, AndroidBridge::kExternalContentUri),
+        engine::HostError);
+    EXPECT_THROW(AndroidBridge::managedQuery("TidewakeActivity", "content://x", {"_data"}),
                  engine::HostError);
-    EXPECT_THROW(AndroidBridge::managedQuery("TidewakeActivity", "content://x", {"_data"}), engine::HostError);
 
     std::vector<bool> succeeded;
     for (const auto& call : AndroidBridge::calls()) succeeded.push_back(call.succeeded);

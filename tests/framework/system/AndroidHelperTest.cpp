@@ -37,11 +37,13 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Application::setPlatform(engine::DevicePlatform::Android);
-        AndroidBridge::setContent(AndroidBridge::kExternalImages,
-                                  images({"/sdcard/DCIM/a.PNG", "/sdcard/notes.txt", "/sdcard/b.JpEg", "/sdcard/c.jpg.bak",
-                                          "/sdcard/jpg", "/sdcard/d.", "/sdcard/e.png/readme", "/sdcard/f.jpg"}));
-        AndroidBridge::setContent(AndroidBridge::kInternalImages,
-                                  images({"/system/media/g.gif", "/system/media/h.Jpg", "/system/media/i.jpeg"}));
+        AndroidBridge::setContent(
+            AndroidBridge::kExternalImages,
+            images({"/sdcard/DCIM/a.PNG", "/sdcard/notes.txt", "/sdcard/b.JpEg", "/sdcard/c.jpg.bak",
+                    "/sdcard/jpg", "/sdcard/d.", "/sdcard/e.png/readme", "/sdcard/f.jpg"}));
+        AndroidBridge::setContent(
+            AndroidBridge::kInternalImages,
+            images({"/system/media/g.gif", "/system/media/h.Jpg", "/system/media/i.jpeg"}));
     }
 };
 

@@ -131,9 +131,9 @@ TEST_F(AndroidVersionCheckerTest, OneStoreVersionIsOfferedAtMostMaxCheckCountTim
 
 TEST_F(AndroidVersionCheckerTest, AVersionNamingAnotherRecordOrBlankIsNeverCountedNorOffered) {
     // The game keeps its save records in the same store, each a text under one of these keys.
-    const std::vector<std::string> recordKeys = {"Info", "Currency", "OptionItem", "Chest", "Crew", "Boat",
-                                                 "Carry", "Quest", "Rod", "Reel", "FishLine", "Aquarium",
-                                                 "Catalog", "Map", "DailyReserve", "Tutorial", "ShopFreeGold"};
+    const std::vector<std::string> recordKeys = {
+        "Info", "Currency", "OptionItem", "Chest",   "Crew", "Boat",         "Carry",    "Quest",       "Rod",
+        "Reel", "FishLine", "Aquarium",   "Catalog", "Map",  "DailyReserve", "Tutorial", "ShopFreeGold"};
     for (const std::string& key : recordKeys) {
         SCOPED_TRACE(key);
         const std::string record = "{\"" + key + "\":1234}";
