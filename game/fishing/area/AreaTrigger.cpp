@@ -25,7 +25,6 @@ void AreaTrigger::showAreaTitle(eAreaType areaType) {
     if (play->getCurStateCase() == PlayStateMachine::eCase::Intro) return;
     if (UIPlayScene* ui = play->getUI<UIPlayScene>().get())
         if (UIAreaTitle* title = ui->uiAreaTitle().get()) title->run(areaType);
-    (void)areaType;
 }
 
 void AreaTrigger::onTriggerEnter(engine::Collider& other) {
