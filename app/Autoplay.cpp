@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "app/ScreenReader.h"
+#include "engine/text/TimeSpan.h"
+#include "engine/text/WallClock.h"
 #include "game/fishing/fish/Fish.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 
@@ -27,8 +29,39 @@ constexpr int kBackKeyOneIn = 3;
 
 }  // namespace
 
-Autoplay::Autoplay(engine::ScriptedInput& input, uint32_t seed, Note note)
-    : m_touch(input), m_random(seed), m_note(std::move(note)) {}
+Autoplay::Autoplay(engine::ScriptedInput& input, uint32_t seed, Note note, std::filesystem::path memoryFolder,
+                   bool freshGame)
+    : m_touch(input), m_random(seed), m_note(std::move(note)), m_memoryFolder(std::move(memoryFolder)) {
+    if (m_memoryFolder.empty()) return;
+    const std::string file = (m_memoryFolder / AutoplayMemory::kFileName).string();
+    AutoplayMemory::Found found = AutoplayMemory::Found::Missing;
+    if (!freshGame) m_memory = AutoplayMemory::load(m_memoryFolder, found);
+    // The note parameter was moved from: the member says it.
+    if (freshGame) this->note("a fresh game: the autoplay starts with a fresh memory in " + file);
+    else if (found == AutoplayMemory::Found::Missing) this->note("no autoplay memory in " + file + ": it starts with a fresh one");
+    else if (found == AutoplayMemory::Found::Unreadable)
+        this->note("the autoplay memory in " + file + " is unreadable: it starts with a fresh one");
+    m_written = m_memory;
+    // A fresh memory replaces what the file held at once, so its state is never read twice.
+    if (freshGame || found != AutoplayMemory::Found::Read) m_writeFailed = !m_memory.save(m_memoryFolder);
+}
+
+int64_t Autoplay::clockTicks() { return engine::WallClock::now().ticks(); }
+
+bool Autoplay::due(int64_t since, int64_t seconds) {
+    if (since <= 0) return true;
+    const int64_t now = clockTicks();
+    if (since > now) return true;
+    return now - since >= seconds * engine::TimeSpan::TicksPerSecond;
+}
+
+void Autoplay::remember() {
+    if (m_memoryFolder.empty() || m_memory == m_written) return;
+    const bool saved = m_memory.save(m_memoryFolder);
+    if (!saved && !m_writeFailed) note("cannot write the autoplay memory in " + m_memoryFolder.string());
+    m_writeFailed = !saved;
+    if (saved) m_written = m_memory;
+}
 
 const std::vector<std::string>& Autoplay::windowButtons() {
     // Claims and confirmations; a window with nothing to claim is closed by closeWindow(). Video
@@ -43,7 +76,7 @@ bool Autoplay::answerCatch() {
     // The caught fish: mostly kept for sale, now and then used as bait or sent to the aquarium.
     if (!ScreenReader::findHittable("BtnCarry") && !ScreenReader::findHittable("BtnUseBait")) return false;
     m_sailing.fishLanded();
-    m_maps.fishLanded();
+    AutoplayMaps::fishLanded(m_memory);
     const int roll = std::uniform_int_distribution<int>(0, 99)(m_random);
     std::vector<std::string> order = {"BtnCarry", "BtnUseBait", "BtnSendAquarium"};
     if (roll >= 90) order = {"BtnSendAquarium", "BtnCarry", "BtnUseBait"};
@@ -66,7 +99,8 @@ bool Autoplay::tapObject(const engine::SceneObject& object, const std::string& l
     if (!m_touch.tap(object)) return false;
     m_repeats = label == m_lastTap ? m_repeats + 1 : 1;
     m_lastTap = label;
-    note("tap " + label);
+    if (m_tapNote) m_tapNote(object, label);
+    else note("tap " + label);
     m_waitUntil = m_frame + kReactionFrames;
     return true;
 }
@@ -135,7 +169,8 @@ bool Autoplay::fish() {
         m_hold = Hold::Timed;
         m_holdEnd = m_frame + std::max<int64_t>(1, std::lround(chosen / kPowerPerSecond * 60.0f));
         m_sailing.castMade();
-        m_maps.castMade();
+        m_items.castMade();
+        AutoplayMaps::castMade(m_memory);
         note("cast with power " + std::to_string(std::lround(chosen * 100)) + "%");
         return true;
     }
@@ -164,11 +199,18 @@ void Autoplay::beforeFrame(int64_t frame) {
     if (frame < m_waitUntil) return;
     // Reading the whole screen every frame is not needed: a person glances a few times a second.
     if (frame % 6 != 0) return;
+    look();
+    remember();
+}
+
+void Autoplay::look() {
+    const int64_t frame = m_frame;
     if (frame % 1200 == 0 && std::getenv("TIDEWAKE_AUTOPLAY_DEBUG")) {
         std::string all;
         for (auto& n : ScreenReader::hittableButtons()) all += n + " ";
         note("screen buttons: " + all);
     }
+    m_items.watch(*this);
     if (m_tutorial.follow(*this)) return;
     if (answerCatch()) return;
     // The errands that opened a window of their own answer it, their questions included.

@@ -10,9 +10,11 @@
 // map, sails between the port and the fishing grounds, casts with
 // the fishing button held for a chosen power and reels by holding it while its reeling face
 // shows. Each of those behaviours lives in its own class (app/Autoplay<Thing>) and acts through
-// the small set of gestures below.
+// the small set of gestures below. What it must not forget between runs (a map's trial, when it
+// last looked at the maps or the aquarium) is its memory, a file of its own in the data folder.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -21,6 +23,7 @@
 #include "app/AutoplayAquarium.h"
 #include "app/AutoplayChests.h"
 #include "app/AutoplayItems.h"
+#include "app/AutoplayMemory.h"
 #include "app/AutoplayMaps.h"
 #include "app/AutoplayQuests.h"
 #include "app/AutoplaySailing.h"
@@ -33,9 +36,14 @@ namespace tidewake {
 class Autoplay {
 public:
     using Note = std::function<void(const std::string&)>;
+    // Receives each tap: the object tapped and the autoplay's label for it.
+    using TapNote = std::function<void(const engine::SceneObject&, const std::string&)>;
 
     // seed: the autoplay's own choices (powers, pauses); note receives what it decided.
-    Autoplay(engine::ScriptedInput& input, uint32_t seed, Note note = {});
+    // memoryFolder: where its memory is read from and written to (none: it is not kept); a fresh
+    // game starts a fresh memory.
+    Autoplay(engine::ScriptedInput& input, uint32_t seed, Note note = {}, std::filesystem::path memoryFolder = {},
+             bool freshGame = false);
 
     // Looks at the screen and asks the input for this frame's gesture, if any.
     void beforeFrame(int64_t frame);
@@ -58,13 +66,26 @@ public:
     // Waits this many frames before the next look at the screen.
     void pause(int64_t frames);
     int64_t frame() const { return m_frame; }
+    // What the autoplay remembers across runs; written to its file after each look that changed it.
+    AutoplayMemory& memory() { return m_memory; }
+    // The wall clock now, in ticks (the run's clock: simulated, going on across runs).
+    static int64_t clockTicks();
+    // True when this many seconds have passed on the wall clock since a time (ticks) it noted,
+    // when it never noted one (0), or when that time lies after now (a clock set back).
+    static bool due(int64_t since, int64_t seconds);
     std::mt19937& random() { return m_random; }
     void note(const std::string& text) const {
         if (m_note) m_note(text);
     }
+    // Taps are told here instead of as notes.
+    void setTapNote(TapNote tapNote) { m_tapNote = std::move(tapNote); }
 
 private:
     enum class Hold { None, Timed, Reel };
+    // One look at the screen and at most one gesture.
+    void look();
+    // Writes the memory when the last look changed it.
+    void remember();
     bool fish();
     bool answerCatch();
     // The line shows a fish hanging on the hook.
@@ -73,6 +94,7 @@ private:
     TouchInjector m_touch;
     std::mt19937 m_random;
     Note m_note;
+    TapNote m_tapNote;
     int64_t m_frame = 0;
     int64_t m_waitUntil = 0;
     Hold m_hold = Hold::None;
@@ -89,6 +111,10 @@ private:
     AutoplayItems m_items;
     AutoplayMaps m_maps;
     AutoplayTutorial m_tutorial;
+    std::filesystem::path m_memoryFolder;
+    AutoplayMemory m_memory;
+    AutoplayMemory m_written;  // as the file holds it
+    bool m_writeFailed = false;
 };
 
 }  // namespace tidewake

@@ -12,9 +12,11 @@ namespace tidewake {
 
 namespace {
 
-// Visits come every 8 to 14 minutes; a visit lasts 15 to 40 s.
-constexpr int64_t kMinBetweenFrames = 60 * 60 * 8;
-constexpr int64_t kMaxBetweenFrames = 60 * 60 * 14;
+// The first visit comes 4 minutes after the autoplay first plays, then every 8 to 14 minutes
+// (seconds of the wall clock); a visit lasts 15 to 40 s.
+constexpr int64_t kFirstVisitSeconds = 60 * 4;
+constexpr int64_t kMinBetweenSeconds = 60 * 8;
+constexpr int64_t kMaxBetweenSeconds = 60 * 14;
 constexpr int64_t kMinStayFrames = 60 * 15;
 constexpr int64_t kMaxStayFrames = 60 * 40;
 // A back key that did not take the player out is pressed again after this long.
@@ -43,9 +45,16 @@ bool AutoplayAquarium::visit(Autoplay& autoplay) {
     if (!button) return false;
     engine::Ref<engine::SceneObject> marker = button->find("Marker");
     const bool marked = marker && marker->activeInHierarchy();
-    if (!marked && autoplay.frame() < m_nextVisit) return false;
+    AutoplayMemory& memory = autoplay.memory();
+    if (memory.lastAquariumVisit == 0) {
+        memory.lastAquariumVisit = autoplay.clockTicks();
+        memory.aquariumWait = kFirstVisitSeconds;
+    }
+    if (!marked && !autoplay.due(memory.lastAquariumVisit, memory.aquariumWait)) return false;
     if (!autoplay.tapObject(*button, "AquariumButton")) return false;
-    m_nextVisit = autoplay.frame() + std::uniform_int_distribution<int64_t>(kMinBetweenFrames, kMaxBetweenFrames)(autoplay.random());
+    memory.lastAquariumVisit = autoplay.clockTicks();
+    memory.aquariumWait =
+        std::uniform_int_distribution<int64_t>(kMinBetweenSeconds, kMaxBetweenSeconds)(autoplay.random());
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The autoplay's aquarium visits: now and then, on deck, it opens the aquarium from the play HUD,
 // looks at its fish for a while, takes what the aquarium's windows offer (the common window
-// answers do that) and goes back to sea with the device's back key.
+// answers do that) and goes back to sea with the device's back key. When it last went is the
+// autoplay's memory, kept across runs.
 
 #include <cstdint>
 
@@ -17,7 +18,6 @@ public:
     bool visit(Autoplay& autoplay);
 
 private:
-    int64_t m_nextVisit = 60 * 60 * 4;  // frame of the next visit
     int64_t m_leaveAt = -1;             // frame to leave the aquarium; -1 until arrived
 };
 

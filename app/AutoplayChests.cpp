@@ -15,7 +15,7 @@ bool AutoplayChests::answerWindow(Autoplay& autoplay) {
     if (!ScreenReader::isShown("UIChestInfoWindow")) return false;
     if (autoplay.tapFirst({"BtnGet"})) return true;
     if (!ScreenReader::findHittable("BtnAdsGet")) return false;
-    if (m_lastIcon) m_left.insert(m_lastIcon);
+    if (!m_lastIcon.empty()) autoplay.memory().videoChests.insert(m_lastIcon);
     return autoplay.closeWindow();
 }
 
@@ -24,10 +24,11 @@ bool AutoplayChests::openChest(Autoplay& autoplay) {
     // The icons stand in the strip's list content.
     engine::Ref<engine::SceneObject> content = strip ? strip->find("Content") : engine::Ref<engine::SceneObject>();
     if (!content) return false;
+    const std::set<std::string>& videoOnly = autoplay.memory().videoChests;
     for (const engine::SceneObject* icon : content->children()) {
-        if (!icon || m_left.count(icon) || !ScreenReader::isHittable(*icon)) continue;
+        if (!icon || videoOnly.count(icon->name()) || !ScreenReader::isHittable(*icon)) continue;
         if (!autoplay.tapObject(*icon, "chest " + icon->name())) continue;
-        m_lastIcon = icon;
+        m_lastIcon = icon->name();
         // The chest opens before its window shows.
         autoplay.pause(kOpeningFrames);
         return true;

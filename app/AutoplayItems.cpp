@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/Autoplay.h"
+#include "app/AutoplayMaps.h"
 #include "app/AutoplayShopping.h"
 #include "app/ScreenReader.h"
+#include "game/data/enums/eString.h"
 
 namespace tidewake {
 
@@ -28,8 +30,29 @@ bool AutoplayItems::lureOnHook() {
     return entries.size() > kLureEntry && !ScreenReader::shownUnder(*entries[kLureEntry], "Icon").empty();
 }
 
+void AutoplayItems::castMade() { m_luredCast = lureOnHook(); }
+
+void AutoplayItems::watch(Autoplay& autoplay) {
+    const std::vector<std::string> texts = ScreenReader::textsOf("UITriggerTextEffect");
+    if (texts.empty()) return;
+    const std::string wantsBait = ScreenReader::gameText(static_cast<int32_t>(eString::NeedBiggerBait));
+    const std::string wantsRod = ScreenReader::gameText(static_cast<int32_t>(eString::NeedMoreRodLevel));
+    AutoplayMemory& memory = autoplay.memory();
+    for (const std::string& text : texts) {
+        if (ScreenReader::fits(text, wantsBait)) memory.lureWanted = true;
+        // Without a lure the fish that broke off would have bitten anyway: only a lured one tells
+        // that lures bring fish the rod cannot hold.
+        if (!m_luredCast || !ScreenReader::fits(text, wantsRod)) continue;
+        const int64_t level = ScreenReader::numberIn(text);
+        if (level > memory.lureRodLevel) memory.lureRodLevel = level;
+    }
+}
+
 bool AutoplayItems::buyLure(Autoplay& autoplay) {
-    if (autoplay.frame() < m_nextVisit || lureOnHook()) return false;
+    const AutoplayMemory& memory = autoplay.memory();
+    if (!memory.lureWanted || AutoplayMaps::rodLevel() < memory.lureRodLevel || autoplay.frame() < m_nextVisit ||
+        lureOnHook())
+        return false;
     const int64_t purse = AutoplayShopping::purse();
     // Before the first visit the prices are unknown: a purse that buys a few upgrades is worth a look.
     if (purse < kPurseShare * (m_cheapest > 0 ? m_cheapest : 50)) return false;
@@ -103,6 +126,7 @@ bool AutoplayItems::answerShop(Autoplay& autoplay, const engine::SceneObject& wi
         return true;
     }
     m_bought = true;
+    autoplay.memory().lureWanted = false;
     return autoplay.tapObject(*best, "buy " + bestName + " for " + std::to_string(bestPrice) + " gold");
 }
 

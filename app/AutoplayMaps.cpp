@@ -11,8 +11,8 @@ namespace tidewake {
 
 namespace {
 
-// Between two looks at the maps (frames).
-constexpr int64_t kLookFrames = 60 * 60 * 5;
+// Between two looks at the maps (seconds of the wall clock).
+constexpr int64_t kLookSeconds = 60 * 5;
 constexpr int64_t kTabTurnFrames = 60;
 constexpr int kMaxTabTaps = 6;
 // A new map is kept when its first kTrialCasts casts land at least kTrialCatches fish.
@@ -34,32 +34,35 @@ int64_t AutoplayMaps::rodLevel() {
     return shown < 0 ? std::numeric_limits<int32_t>::max() : shown;
 }
 
-void AutoplayMaps::castMade() {
-    if (m_trialCasts < 0) return;
-    if (++m_trialCasts < kTrialCasts) return;
-    m_goBack = m_trialCatches < kTrialCatches;
-    m_trialCasts = -1;
+void AutoplayMaps::castMade(AutoplayMemory& memory) {
+    if (memory.trialCasts < 0) return;
+    if (++memory.trialCasts < kTrialCasts) return;
+    memory.goBack = memory.trialCatches < kTrialCatches;
+    memory.trialCasts = -1;
 }
 
-void AutoplayMaps::fishLanded() {
-    if (m_trialCasts >= 0) ++m_trialCatches;
+void AutoplayMaps::fishLanded(AutoplayMemory& memory) {
+    if (memory.trialCasts >= 0) ++memory.trialCatches;
 }
 
 bool AutoplayMaps::lookAtMaps(Autoplay& autoplay) {
-    if (!m_goBack && (autoplay.frame() < m_nextLook || rodLevel() < m_readyRodLevel)) return false;
+    AutoplayMemory& memory = autoplay.memory();
+    if (!memory.goBack && (!autoplay.due(memory.lastMapLook, kLookSeconds) || rodLevel() < memory.readyRodLevel))
+        return false;
     // A new map is tried from the port with an empty hold; a failed trial ends wherever it ends.
-    if (!m_goBack) {
+    if (!memory.goBack) {
         if (AutoplaySailing::where() != AutoplaySailing::Where::Port) return false;
         int count = 0, capacity = 0;
         if (!AutoplaySailing::readHold(count, capacity) || count > 0) return false;
     }
     engine::Ref<engine::SceneObject> book = ScreenReader::findHittable("BookButton");
-    if (!book || !autoplay.tapObject(*book, m_goBack ? "BookButton, back to the last map" : "BookButton for the maps"))
+    if (!book ||
+        !autoplay.tapObject(*book, memory.goBack ? "BookButton, back to the last map" : "BookButton for the maps"))
         return false;
-    m_aim = m_goBack ? Aim::Back : Aim::Forward;
+    m_aim = memory.goBack ? Aim::Back : Aim::Forward;
     m_asked = false;
     m_tabTaps = 0;
-    m_nextLook = autoplay.frame() + kLookFrames;
+    memory.lastMapLook = autoplay.clockTicks();
     return true;
 }
 
@@ -79,15 +82,16 @@ void AutoplayMaps::endVisit(Autoplay& autoplay) {
 }
 
 bool AutoplayMaps::answerBook(Autoplay& autoplay, const engine::SceneObject& window) {
+    AutoplayMemory& memory = autoplay.memory();
     if (m_asked) {
         // "Sail to ...?": yes. Without the question (the card did nothing), the visit ends.
         if (autoplay.tapFirst({"BtnYes"})) {
             if (m_aim == Aim::Forward) {
-                m_trialCasts = 0;
-                m_trialCatches = 0;
+                memory.trialCasts = 0;
+                memory.trialCatches = 0;
             } else {
-                m_goBack = false;
-                m_readyRodLevel = rodLevel() + kRetryRodLevels;
+                memory.goBack = false;
+                memory.readyRodLevel = rodLevel() + kRetryRodLevels;
             }
             return true;
         }
@@ -115,7 +119,7 @@ bool AutoplayMaps::answerBook(Autoplay& autoplay, const engine::SceneObject& win
         if (m_aim == Aim::Forward ? pastCurrent : !pastCurrent) chosen = card;
     }
     if (!chosen) {
-        m_goBack = false;
+        memory.goBack = false;
         endVisit(autoplay);
         return true;
     }

@@ -4,10 +4,12 @@
 // on its map tab and, when a map after the current one is open (its card offers to sail there),
 // sails to the last such map through the card and its question. The first casts there are a
 // trial: when they land too little (the fish are too strong for the gear), it sails back to the
-// map it came from and tries again only once the rod has gained two levels.
+// map it came from and tries again only once the rod has gained two levels. The trial, the rod
+// level to wait for and the time of the last look are the autoplay's memory, kept across runs.
 
 #include <cstdint>
 
+#include "app/AutoplayMemory.h"
 #include "engine/core/SceneObject.h"
 
 namespace tidewake {
@@ -22,9 +24,9 @@ public:
     // trial on a new map failed.
     bool lookAtMaps(Autoplay& autoplay);
 
-    // What the autoplay saw of its fishing: a cast, and a fish landed.
-    void castMade();
-    void fishLanded();
+    // What the autoplay saw of its fishing: a cast, and a fish landed; counted in its memory.
+    static void castMade(AutoplayMemory& memory);
+    static void fishLanded(AutoplayMemory& memory);
 
     // The rod level the HUD's gear button shows; -1 when not shown, a large number at the last level.
     static int64_t rodLevel();
@@ -37,12 +39,6 @@ private:
     Aim m_aim = Aim::None;  // what the open visit is for
     bool m_asked = false;   // the chosen card was tapped: its question follows
     int m_tabTaps = 0;
-    int64_t m_nextLook = 0;  // frame
-    // The trial on the map sailed to last: casts and catches since arriving; -1 when no trial runs.
-    int m_trialCasts = -1;
-    int m_trialCatches = 0;
-    bool m_goBack = false;          // the trial failed: back to the map before
-    int64_t m_readyRodLevel = 0;    // no new map before the rod shows this level
 };
 
 }  // namespace tidewake

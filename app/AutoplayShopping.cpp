@@ -39,7 +39,24 @@ int64_t AutoplayShopping::upgradeLimit() const {
     return m_saving ? m_nextShopGold / kSavingShare : std::numeric_limits<int64_t>::max();
 }
 
+bool AutoplayShopping::answerUpgradeOffer(Autoplay& autoplay, const engine::SceneObject& window) {
+    // The game offers the rod's next level after a fish too strong for it: taken when the purse
+    // pays for it, else declined with the back key (the offer has no close button).
+    auto buttons = ScreenReader::shownUnder(window, "BtnUpgrade");
+    if (!buttons.empty() && interactable(*buttons.front()) && ScreenReader::isHittable(*buttons.front())) {
+        const int64_t price = ScreenReader::numberIn(ScreenReader::textUnder(*buttons.front()));
+        if (price >= 0 && price <= purse() && price <= upgradeLimit())
+            return autoplay.tapObject(*buttons.front(), "upgrade the rod for " + std::to_string(price) + " gold");
+    }
+    if (autoplay.tapFirst({"BtnOk"})) return true;
+    autoplay.pressBack("back key: no upgrade now");
+    return true;
+}
+
 bool AutoplayShopping::answerWindow(Autoplay& autoplay) {
+    if (engine::Ref<engine::SceneObject> offer = ScreenReader::findShown("UIUpgradeWindow");
+        offer && offer->activeInHierarchy())
+        return answerUpgradeOffer(autoplay, *offer);
     if (engine::Ref<engine::SceneObject> box = ScreenReader::findShown("UIBoxMenuWindow")) return answerBoxMenu(autoplay, *box);
     engine::Ref<engine::SceneObject> shop = ScreenReader::findShown("UIShopWindow");
     if (!shop) {

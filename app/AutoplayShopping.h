@@ -6,6 +6,8 @@
 // - boats and crew: in the port with an empty hold, once the gold reaches the cheapest price
 //   seen on the last visit, the shop's boat and crew tabs are looked through, the dearest
 //   affordable one bought and the newly bought one equipped (a boat is equipped only with an empty hold).
+// - the rod's upgrade the game offers after a fish too strong for it: bought when it can be paid
+//   for, else the offer is declined with the back key.
 // What cannot be paid is not tapped, so no not-enough-gold window is asked for.
 
 #include <cstdint>
@@ -33,6 +35,7 @@ public:
 
 private:
     bool answerBoxMenu(Autoplay& autoplay, const engine::SceneObject& window);
+    bool answerUpgradeOffer(Autoplay& autoplay, const engine::SceneObject& window);
     bool answerShop(Autoplay& autoplay, const engine::SceneObject& window);
     bool visitShop(Autoplay& autoplay);
     bool visitBoxMenu(Autoplay& autoplay);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/SimulatedClock.h"
 #include "engine/device/Application.h"
 
 namespace tidewake {
@@ -35,24 +36,30 @@ bool isValueOption(const std::string& arg) {
 }  // namespace
 
 const char* CommandLine::usage() {
-    return "usage: tidewake [options]\n"
+    static const std::string text = std::string("usage: tidewake [options]\n"
            "Plays Tidewake headless from the front scene; the autoplay plays as a person would.\n"
            "  --help               show this text\n"
            "  --seed <n>           seed of the random sources (default 1)\n"
            "  --seconds <s>        run s simulated seconds (default 600)\n"
            "  --frames <n>         run n frames instead\n"
            "  --frame-time <s>     seconds per frame (default 1/60)\n"
-           "  --start-time <iso>   the simulated clock's start, e.g. 2026-05-01T08:00:00 (default: the\n"
-           "                       later of now and where the previous run's clock stopped)\n"
+           "  --start-time <iso>   the simulated clock's start, e.g. 2026-05-01T08:00:00. Without it a\n"
+           "                       new game (--fresh or an empty data folder) starts at\n"
+           "                       ") + SimulatedClock::kDefaultStart + ", and a saved game goes on from the later of\n"
+           "                       the system's clock now and where the last run's clock stopped\n"
            "  --data <folder>      folder of the saved game (default: $XDG_DATA_HOME/tidewake)\n"
            "  --fresh              start from an empty store\n"
-           "  --quiet              print the summary only\n"
-           "  --stats <file>       write the summary as JSON\n"
+           "  --quiet              print the summary only (and the engine's warnings and errors)\n"
+           "  --verbose            print every engine and game trace, and the controls tapped\n"
+           "  --stats <file>       write the summary as JSON (checked before the run starts)\n"
            "  --no-autoplay        run the game alone (for scripted input)\n"
            "  --input <file>       scripted input for replays: lines \"<frame> tap|down|up <x> <y>\",\n"
            "                       \"<frame> back\"\n"
            "  --accept             accept the agreement panel (the autoplay does so by itself)\n"
-           "  --resources <folder> folder of the resources (default: Resources next to the program)\n";
+           "  --resources <folder> folder of the resources (default: Resources next to the program)\n"
+           "The summary names the seed and the clock's start: the same options with that --start-time\n"
+           "on the same saved game play the same game again.\n";
+    return text.c_str();
 }
 
 std::optional<engine::DateTime> CommandLine::parseIsoTime(const std::string& text) {
@@ -103,6 +110,10 @@ std::optional<AppOptions> CommandLine::parse(const std::vector<std::string>& arg
             options.quiet = true;
             continue;
         }
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
         if (arg == "--no-autoplay") {
             options.autoplay = false;
             continue;
@@ -111,7 +122,8 @@ std::optional<AppOptions> CommandLine::parse(const std::vector<std::string>& arg
             error = "unknown option: " + arg;
             return std::nullopt;
         }
-        if (i + 1 >= args.size()) {
+        // An option in the value's place means the value was left out.
+        if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
             error = arg + " needs a value";
             return std::nullopt;
         }
@@ -163,6 +175,10 @@ std::optional<AppOptions> CommandLine::parse(const std::vector<std::string>& arg
     }
     if (options.frames && options.seconds) {
         error = "give either --frames or --seconds, not both";
+        return std::nullopt;
+    }
+    if (options.quiet && options.verbose) {
+        error = "give either --quiet or --verbose, not both";
         return std::nullopt;
     }
     return options;

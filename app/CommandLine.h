@@ -16,11 +16,12 @@ struct AppOptions {
     bool autoplay = true;            // the autoplay plays (off: the game alone, for scripted input)
     bool fresh = false;              // start from an empty store
     bool quiet = false;              // print the summary only
+    bool verbose = false;            // print every engine and game trace as well
     uint32_t seed = 1;               // seed of the random sources
     float frameTime = 1.0f / 60.0f;  // seconds per frame
     std::optional<int64_t> frames;   // run this many frames, or
     std::optional<double> seconds;   // this many seconds of frame time (default 600)
-    std::optional<engine::DateTime> startTime;  // the simulated wall clock's start; none: see ClockFile
+    std::optional<engine::DateTime> startTime;  // the simulated wall clock's start; none: see SimulatedClock
     std::string dataFolder;          // persistent data (preferences); empty: the default
     std::string resourcesFolder;     // resources; empty: "Resources" next to the executable
     std::string statsFile;           // the summary as JSON; empty: none

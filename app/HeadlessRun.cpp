@@ -11,7 +11,6 @@
 #include "app/Autoplay.h"
 #include "app/InputScript.h"
 #include "app/PlayReport.h"
-#include "app/ResourceCheck.h"
 #include "app/SaveRecovery.h"
 #include "app/SimulatedClock.h"
 #include "app/StateHash.h"
@@ -79,10 +78,12 @@ int64_t HeadlessRun::run(engine::Player& player, const AppOptions& options) {
 }
 
 int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
+    // Found before the run, not after it.
+    if (!options.statsFile.empty())
+        if (const std::string error = PlayReport::checkStatsFile(options.statsFile); !error.empty()) return fatal(error);
     const std::filesystem::path data =
         options.dataFolder.empty() ? CommandLine::defaultDataFolder() : options.dataFolder;
     engine::Application::setPersistentDataPath(data.string());
-    if (const std::optional<std::string> problem = ResourceCheck::problem()) return fatal(*problem);
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     std::string storeError;
@@ -100,9 +101,9 @@ int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
         if (!script) return fatal(error);
     }
 
-    // Quiet keeps the engine's errors and warnings but not its chatter.
+    // Only verbose shows the engine's and the game's traces; errors and warnings always show.
     engine::Log::Handler previousLog;
-    if (options.quiet)
+    if (!options.verbose)
         previousLog = engine::Log::setHandler([](engine::LogType type, const std::string& line) {
             if (type != engine::LogType::Normal) std::fprintf(stderr, "[%s] %s\n", engine::Log::typeName(type), line.c_str());
         });
@@ -112,11 +113,13 @@ int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
         ~RestoreLog() {
             if (on) engine::Log::setHandler(std::move(handler));
         }
-    } restoreLog{options.quiet, std::move(previousLog)};
+    } restoreLog{!options.verbose, std::move(previousLog)};
 
     engine::Random::setSeed(options.seed);
-    SimulatedClock clock(options.startTime.value_or(SimulatedClock::defaultStart(data)), options.frameTime);
-    PlayReport report(options.quiet);
+    const bool newGame = options.fresh || !StateHash::hasSavedGame();
+    SimulatedClock clock(options.startTime.value_or(SimulatedClock::defaultStart(data, newGame)), options.frameTime);
+    PlayReport report(options.quiet, stdout, options.verbose);
+    report.setRun(options.seed, CommandLine::isoText(clock.start()));
 
     engine::Player player;
     engine::SceneServices::attach(player);
@@ -130,8 +133,13 @@ int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
         });
     std::optional<Autoplay> autoplay;
     if (options.autoplay)
-        autoplay.emplace(*input, options.seed, [&report](const std::string& text) {
-            report.note(static_cast<int64_t>(engine::Time::frameCount()), text);
+        autoplay.emplace(
+            *input, options.seed,
+            [&report](const std::string& text) { report.note(static_cast<int64_t>(engine::Time::frameCount()), text); },
+            data, options.fresh);
+    if (autoplay)
+        autoplay->setTapNote([&report](const engine::SceneObject& object, const std::string& label) {
+            report.tap(static_cast<int64_t>(engine::Time::frameCount()), object, label);
         });
 
     const int64_t frames = frameCount(options);

@@ -24,7 +24,7 @@ public:
     // With the options' accept: taps the accept button of an agreement panel on screen, once;
     // true when it did this frame.
     static bool acceptAgreement(engine::ScriptedInput& input);
-    // Plays the game: checks the resources, opens the store in the data folder (emptied with
+    // Plays the game: opens the store in the data folder (emptied with
     // --fresh; see SaveRecovery for a damaged store and damaged records), seeds the random
     // sources, starts the simulated clock, loads the first scene of the build list and runs the
     // player with the autoplay (or the scripted input), logging what happens; prints the summary,

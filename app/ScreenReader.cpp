@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Text.h"
+#include "game/data/text/StringHelper.h"
 
 namespace tidewake {
 
@@ -87,6 +88,26 @@ std::string ScreenReader::textUnder(const engine::SceneObject& object) {
         joined += text->text();
     }
     return joined;
+}
+
+std::vector<std::string> ScreenReader::textsOf(std::string_view name) {
+    std::vector<std::string> texts;
+    for (const engine::Ref<engine::RectTransform>& rt : engine::World::findObjectsOfType<engine::RectTransform>()) {
+        if (!rt) continue;
+        const engine::SceneObject& object = rt->sceneObject();
+        if (object.name() == name && object.activeInHierarchy()) texts.push_back(textUnder(object));
+    }
+    return texts;
+}
+
+std::string ScreenReader::gameText(int32_t stringId) { return StringHelper::get(stringId); }
+
+bool ScreenReader::fits(std::string_view shown, std::string_view format) {
+    const std::size_t hole = format.find("{0}");
+    if (hole == std::string_view::npos) return shown == format;
+    const std::string_view before = format.substr(0, hole);
+    const std::string_view after = format.substr(hole + 3);
+    return shown.size() >= before.size() + after.size() && shown.starts_with(before) && shown.ends_with(after);
 }
 
 }  // namespace tidewake

@@ -2,6 +2,7 @@
 // What a person sees on the screen: controls and panels by their names, whether a press at
 // their centre would reach them, and the texts they show. Reads only; never changes the game.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,12 @@ public:
     static std::vector<std::string> hittableButtons();
     // The texts shown under an object (its own and its children's), joined by spaces.
     static std::string textUnder(const engine::SceneObject& object);
+    // The texts of every shown object with that name (each one's textUnder), in scene order.
+    static std::vector<std::string> textsOf(std::string_view name);
+    // A text of the game's string table as the game shows it, its "{0}" left in place.
+    static std::string gameText(int32_t stringId);
+    // True when a shown text is that game text with its "{0}" filled in (by anything, even nothing).
+    static bool fits(std::string_view shown, std::string_view format);
 };
 
 }  // namespace tidewake

@@ -36,7 +36,8 @@ std::optional<engine::DateTime> SimulatedClock::savedStop(const std::filesystem:
     return CommandLine::parseIsoTime(line);
 }
 
-engine::DateTime SimulatedClock::defaultStart(const std::filesystem::path& dataFolder) {
+engine::DateTime SimulatedClock::defaultStart(const std::filesystem::path& dataFolder, bool newGame) {
+    if (newGame) return *CommandLine::parseIsoTime(kDefaultStart);
     const engine::DateTime now = systemUtcNow();
     const std::optional<engine::DateTime> stop = savedStop(dataFolder);
     return stop && *stop > now ? *stop : now;

@@ -1,7 +1,8 @@
 #pragma once
 // The run's wall clock: simulated from a start time and advanced with the frames' time, so a
 // seed and a start time give one game. Where the clock stopped is kept in the data folder, so
-// the next run's default start never lies before it.
+// the next run's default start never lies before it. A new game starts at one fixed time, so a
+// seed alone replays it.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,8 +20,12 @@ public:
     // Fixes the engine's wall clock at the start (local time, UTC offset zero).
     SimulatedClock(engine::DateTime start, float frameTime);
 
-    // The start when none is given: the later of the system's UTC now and the saved stop.
-    static engine::DateTime defaultStart(const std::filesystem::path& dataFolder);
+    // The start of a new game when none is given.
+    static constexpr const char* kDefaultStart = "2026-05-01T08:00:00";
+
+    // The start when none is given: kDefaultStart for a new game, else the later of the system's
+    // UTC now and the saved stop.
+    static engine::DateTime defaultStart(const std::filesystem::path& dataFolder, bool newGame = false);
     // The saved stop of the data folder, or none.
     static std::optional<engine::DateTime> savedStop(const std::filesystem::path& dataFolder);
 

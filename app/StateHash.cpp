@@ -34,6 +34,12 @@ int32_t StateHash::fishingState() {
     return manager ? manager->getCurStateCase() : -1;
 }
 
+bool StateHash::hasSavedGame() {
+    for (std::string_view name : kUserDataKeyNames)
+        if (engine::Preferences::hasKey(name)) return true;
+    return false;
+}
+
 uint64_t StateHash::compute() {
     Fnv fnv;
     for (std::string_view name : kUserDataKeyNames) {

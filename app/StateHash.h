@@ -13,6 +13,8 @@ public:
     static uint64_t compute();
     // The same as 16 lower-case hex digits.
     static std::string text(uint64_t hash);
+    // True when the store holds any of the player's records: a game was saved.
+    static bool hasSavedGame();
     // The current fishing state case (FishingStateMachine::eCase), -1 without a fishing manager.
     static int32_t fishingState();
 };

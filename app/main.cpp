@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/ResourceCheck.h"
 #include "content/ContentRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +25,11 @@ int main(int argc, char** argv) {
     }
     // Without the option, assets come from "Resources" next to the executable.
     if (!options->resourcesFolder.empty()) engine::Resources::setRoot(options->resourcesFolder);
+    // Without the design tables the game would play a whole run on empty tables.
+    if (const auto problem = tidewake::ResourceCheck::problem()) {
+        std::fprintf(stderr, "tidewake: %s\n", problem->c_str());
+        return 1;
+    }
     tidewake::content::registerAll();
     // The build list is registered by the content layer; without scenes there is nothing to play.
     if (engine::SceneManager::sceneCountInBuildSettings() == 0) {

@@ -123,3 +123,23 @@ void BM_ReadWideRecordAnchor(benchmark::State& state) {
 BENCHMARK(BM_ReadWideRecordAnchor)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
+
+namespace {
+
+// The same text through the ordered reader of settings assets and sprite metadata, which keeps the
+// members in file order: it must stay linear too.
+void BM_ReadWideOrderedJson(benchmark::State& state) {
+    const std::string text = wideText(state.range(0));
+    for (auto _ : state) {
+        engine::Json value;
+        benchmark::DoNotOptimize(engine::json_detail::parse(text, value));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadWideOrderedJson)
+    ->RangeMultiplier(4)
+    ->Range(10000, 160000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+}  // namespace

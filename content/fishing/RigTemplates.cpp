@@ -27,7 +27,7 @@
 #include "game/fishing/rig/BoatModel.h"
 #include "game/fishing/rig/Crew.h"
 #include "game/fishing/rig/Player.h"
-#include "game/fishing/manager/MoveEndAreaTrigger.h"
+#include "game/fishing/area/MoveEndAreaTrigger.h"
 #include "game/fishing/area/PortAreaTrigger.h"
 #include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/rig/CrewModel.h"

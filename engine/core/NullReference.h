@@ -1,6 +1,6 @@
 #pragma once
 // Thrown when an empty or dead Ref is dereferenced; the per-frame guards catch it and log it to
-// the engine's exception log, as a null dereference was contained by the original runtime.
+// the engine's exception log, so a null access ends only the hook it happened in.
 
 #include <stdexcept>
 #include <string>

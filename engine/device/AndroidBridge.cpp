@@ -20,11 +20,27 @@ struct State {
     std::vector<HostCall> calls;
     std::deque<HostMessage> messages;
     AndroidBridge::Dispatcher dispatcher;
+    std::map<std::string, HostContent> content;  // by location
 };
 
 Guarded<State>& state() {
     static Guarded<State> s;
     return s;
+}
+
+// Records a content call; it counts as failed until succeeded() marks it.
+std::size_t record(State& s, std::string method, std::optional<std::string> argument) {
+    s.calls.push_back({std::move(method), std::move(argument), false});
+    return s.calls.size() - 1;
+}
+
+void succeeded(std::size_t index) {
+    auto s = state().lock();
+    if (index < s->calls.size()) s->calls[index].succeeded = true;
+}
+
+void requireAndroid(const std::string& what) {
+    if (Application::platform() != DevicePlatform::Android) throw HostError(what + ": not on Android");
 }
 }  // namespace
 
@@ -95,6 +111,56 @@ std::optional<std::string> AndroidBridge::callStatic(const std::string& classNam
     auto s = state().lock();
     if (index < s->calls.size()) s->calls[index].succeeded = answer.has_value();
     return answer;
+}
+
+std::string AndroidBridge::getStatic(const std::string& className, const std::string& field) {
+    const std::string name = className + "." + field;
+    std::string activity;
+    std::size_t index = 0;
+    {
+        auto s = state().lock();
+        index = record(*s, name, std::nullopt);
+        activity = s->activity;
+    }
+    requireAndroid(name);
+    std::string value;
+    if (className == kPlayerClass && field == kCurrentActivity) {
+        if (activity.empty()) throw HostError(name + ": no activity");
+        value = activity;
+    } else if (className == kImagesMediaClass && field == kExternalContentUri) {
+        value = kExternalImages;
+    } else if (className == kImagesMediaClass && field == kInternalContentUri) {
+        value = kInternalImages;
+    } else {
+        throw HostError("no static field " + name);
+    }
+    succeeded(index);
+    return value;
+}
+
+ContentCursor AndroidBridge::managedQuery(const std::string& activity, const std::string& location,
+                                          const std::vector<std::string>& projection) {
+    HostContent content;
+    std::string hosting;
+    std::size_t index = 0;
+    {
+        auto s = state().lock();
+        index = record(*s, "managedQuery", location);
+        hosting = s->activity;
+        if (auto it = s->content.find(location); it != s->content.end())
+            content = it->second;
+        else
+            content.columns = projection;  // an empty location: any column, no rows
+    }
+    requireAndroid("managedQuery");
+    if (activity.empty() || activity != hosting) throw HostError("managedQuery: no activity " + activity);
+    ContentCursor cursor(std::move(content), projection);
+    succeeded(index);
+    return cursor;
+}
+
+void AndroidBridge::setContent(const std::string& location, HostContent content) {
+    state().lock()->content[location] = std::move(content);
 }
 
 void AndroidBridge::setHostClassMethod(const std::string& className, const std::string& method,

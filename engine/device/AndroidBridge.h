@@ -8,6 +8,12 @@
 // (e.g. "java.util.Locale" "getDefault"), which answer a text; recorded and scriptable like
 // the activity's methods. Without a script, the host's locale class answers the device
 // language's locale ("en_US"); any other class answers nothing.
+// Content: the host's static fields are read by class and field name (the engine's player
+// class's "currentActivity" is the hosting activity; the image media store's class holds its
+// external and internal content locations). The activity's "managedQuery" asks a content location
+// for the columns of a projection and answers a ContentCursor over its rows. Content is scripted
+// per location; an unscripted location holds no rows. These calls throw HostError when they
+// fail (not on Android, no activity, no such class, field or column) and are recorded in calls().
 // Messages: the host sends a named message to a named scene object (e.g. "RewardCallBack" to
 // "ShowADManager"). sendMessage() only queues it (from any thread); the player drains the queue
 // once a frame with dispatchPending(), which hands each message to the dispatcher installed by
@@ -18,6 +24,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/device/ContentCursor.h"
 
 namespace engine {
 
@@ -66,6 +74,29 @@ public:
     // Scripts a host class's static method (an empty function removes the script).
     static void setHostClassMethod(const std::string& className, const std::string& method,
                                    HostClassMethod behaviour);
+
+    // The engine's player class on the host and its static field holding the hosting activity.
+    static constexpr const char* kPlayerClass = "org.tidewake.engine.HostPlayer";
+    static constexpr const char* kCurrentActivity = "currentActivity";
+    // The host's media store of images and its static fields naming its two content locations.
+    static constexpr const char* kImagesMediaClass = "android.provider.MediaStore$Images$Media";
+    static constexpr const char* kExternalContentUri = "EXTERNAL_CONTENT_URI";
+    static constexpr const char* kInternalContentUri = "INTERNAL_CONTENT_URI";
+    // The locations those fields hold.
+    static constexpr const char* kExternalImages = "content://media/external/images/media";
+    static constexpr const char* kInternalImages = "content://media/internal/images/media";
+
+    // A static field of a host class as text; recorded as "className.field". Throws HostError
+    // when not on Android or the class has no such field (currentActivity: when there is none).
+    static std::string getStatic(const std::string& className, const std::string& field);
+    // The activity's "managedQuery": the rows of a content location in the projection's columns,
+    // all of them in stored order (no selection, no sort order). Recorded as "managedQuery" with
+    // the location. Throws HostError when not on Android, when activity is not the hosting
+    // activity, or when the location holds no such column.
+    static ContentCursor managedQuery(const std::string& activity, const std::string& location,
+                                      const std::vector<std::string>& projection);
+    // Scripts what a content location holds (replacing what it held).
+    static void setContent(const std::string& location, HostContent content);
 
     // Scripts the host's method of that name (an empty function removes the script).
     static void setHostMethod(const std::string& method, HostMethod behaviour);

@@ -3,7 +3,8 @@
 // enabled and its object is active in the hierarchy; disabling it or its object drops its
 // contacts without exit callbacks, so touching again raises enter again. Overlap tests count
 // touching as intersecting. Contacts are delivered to every behaviour of the collider's object
-// and of its attached body's object (disabled behaviours included, as the original engine did).
+// and of its attached body's object, disabled behaviours included: a disabled behaviour still
+// hears its contacts.
 
 #include <cstdint>
 

@@ -10,7 +10,12 @@ TextAsset::TextAsset(std::string name, std::string bytes)
     : m_name(std::move(name)), m_bytes(std::move(bytes)) {
     std::string_view view = m_bytes;
     if (view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);
-    m_text = text::isValidUtf8(view) ? std::string(view) : text::sanitizeUtf8(view);
+    if (!text::isValidUtf8(view))
+        m_text = text::sanitizeUtf8(view);
+    else if (view.size() == m_bytes.size())
+        m_textIsBytes = true;
+    else
+        m_text = std::string(view);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/text/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace engine::text {
 namespace {
@@ -69,7 +70,17 @@ size_t sequenceAt(std::string_view s, size_t pos, size_t& invalid) {
 
 bool isValidUtf8(std::string_view text) {
     char32_t cp = 0;
-    for (size_t i = 0; i < text.size();) {
+    const size_t size = text.size();
+    for (size_t i = 0; i < size;) {
+        // ASCII, most of a table or a record, is passed over eight bytes at a time.
+        uint64_t word = 0;
+        if (i + sizeof word <= size) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         const size_t n = decodeAt(text, i, cp);
         if (n == 0) return false;
         i += n;

@@ -1,6 +1,6 @@
 #pragma once
-// UTF-8 helpers. Text is UTF-8 throughout; where the game counts characters it counts what the
-// original counted, UTF-16 code units.
+// UTF-8 helpers. Text is UTF-8 throughout; where the game counts characters it counts UTF-16
+// code units, so that lengths and cuts agree with the stored texts' limits.
 
 #include <cstddef>
 #include <string>

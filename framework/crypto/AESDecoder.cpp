@@ -21,8 +21,7 @@ struct AESDecoder::Impl {
     Bytes iv;
     Bytes key;
     EVP_CIPHER_CTX* ctx = nullptr;
-    Bytes cipherBytes;  // reused buffers: a table's lines are about the same size
-    Bytes plainBytes;
+    Bytes cipherBytes;  // reused: a table's lines are about the same size
     ~Impl() {
         if (ctx) EVP_CIPHER_CTX_free(ctx);
         if (!key.empty()) OPENSSL_cleanse(key.data(), key.size());
@@ -54,25 +53,35 @@ AESDecoder::~AESDecoder() = default;
 bool AESDecoder::isValid() const { return m_impl->ctx != nullptr; }
 
 std::string AESDecoder::decode(std::string_view cipherText) {
+    std::string plain;
+    decode(cipherText, plain);
+    return plain;
+}
+
+bool AESDecoder::decode(std::string_view cipherText, std::string& plain) {
     Impl& d = *m_impl;
-    if (!d.ctx || cipherText.empty()) return {};
-    std::optional<Bytes> decoded = Base64::decode(cipherText);
-    if (!decoded || decoded->empty() || decoded->size() % kBlockSize != 0) return {};
-    d.cipherBytes = std::move(*decoded);
+    plain.clear();
+    if (!d.ctx || cipherText.empty()) return false;
+    if (!Base64::decode(cipherText, d.cipherBytes)) return false;
     const std::size_t size = d.cipherBytes.size();
-    if (size > static_cast<std::size_t>(INT_MAX) - kBlockSize) return {};
-    d.plainBytes.resize(size + kBlockSize);
+    if (size == 0 || size % kBlockSize != 0 || size > static_cast<std::size_t>(INT_MAX) - kBlockSize)
+        return false;
+    // Deciphered straight into the text; it only needs a copy when it is not UTF-8.
+    plain.resize(size + kBlockSize);
+    auto* out = reinterpret_cast<unsigned char*>(plain.data());
     int written = 0, last = 0;
-    const bool ok = EVP_CipherInit_ex(d.ctx, nullptr, nullptr, nullptr, d.iv.data(), 0) == 1 &&
-                    EVP_CipherUpdate(d.ctx, d.plainBytes.data(), &written, d.cipherBytes.data(),
-                                     static_cast<int>(size)) == 1 &&
-                    EVP_CipherFinal_ex(d.ctx, d.plainBytes.data() + written, &last) == 1;
+    const bool ok =
+        EVP_CipherInit_ex(d.ctx, nullptr, nullptr, nullptr, d.iv.data(), 0) == 1 &&
+        EVP_CipherUpdate(d.ctx, out, &written, d.cipherBytes.data(), static_cast<int>(size)) == 1 &&
+        EVP_CipherFinal_ex(d.ctx, out + written, &last) == 1;
     if (!ok) {
         ERR_clear_error();
-        return {};
+        plain.clear();
+        return false;
     }
-    const std::size_t length = static_cast<std::size_t>(written) + static_cast<std::size_t>(last);
-    return engine::text::sanitizeUtf8(std::string_view(reinterpret_cast<const char*>(d.plainBytes.data()), length));
+    plain.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
+    if (!engine::text::isValidUtf8(plain)) plain = engine::text::sanitizeUtf8(plain);
+    return true;
 }
 
 }  // namespace Zelkor

@@ -22,6 +22,9 @@ public:
     bool isValid() const;
     // The plain text of a Base64 cipher text, or "" when it does not decipher (AES::Decode's rules).
     std::string decode(std::string_view cipherText);
+    // The same into plain, whose storage is reused from text to text; false, and plain empty,
+    // when the text does not decipher.
+    bool decode(std::string_view cipherText, std::string& plain);
 
 private:
     struct Impl;

@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/Json.h"
 #include "framework/crypto/AES.h"
 #include "framework/crypto/Base64.h"
 
@@ -71,8 +70,9 @@ bool AESLines::validKeys(std::string_view iv, std::string_view key) {
 }
 
 std::optional<AESLines::Keys> AESLines::readKeys(std::string_view json) {
-    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (!doc.is_object()) return std::nullopt;
+    // The engine's reader refuses nesting past its limit before it parses anything.
+    engine::JsonInput doc;
+    if (!engine::json_detail::parse(json, doc).ok() || !doc.is_object()) return std::nullopt;
     const auto key = doc.find("key");
     const auto iv = doc.find("iv");
     if (key == doc.end() || iv == doc.end() || !key->is_string() || !iv->is_string()) return std::nullopt;

@@ -29,7 +29,8 @@ public:
     static std::vector<std::string_view> splitLines(std::string_view text);
     // Whether iv and key are Base64 of a 16-byte vector and a 16-, 24- or 32-byte key.
     static bool validKeys(std::string_view iv, std::string_view key);
-    // The key pair of a JSON object with string members "key" and "iv"; nullopt for anything else.
+    // The key pair of a JSON object with string members "key" and "iv"; nullopt for anything else,
+    // also for a text nested deeper than the engine's JSON limit.
     static std::optional<Keys> readKeys(std::string_view json);
     // The enciphered table. Throws Error for bad keys or a line that is not valid UTF-8.
     static std::string encodeTable(std::string_view table, std::string_view iv, std::string_view key);

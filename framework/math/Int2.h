@@ -4,7 +4,8 @@
 
 namespace Zelkor {
 
-// A pair of integers. The arithmetic wraps on overflow as the original's unchecked ints did.
+// A pair of integers. The arithmetic wraps on overflow (two's complement) instead of being
+// undefined.
 struct Int2 {
     int32_t x = 0;
     int32_t y = 0;

@@ -1,9 +1,14 @@
 #include "framework/system/AndroidHelper.h"
 
+#include <array>
 #include <charconv>
+#include <exception>
 #include <string>
+#include <string_view>
 
+#include "engine/device/AndroidBridge.h"
 #include "engine/device/Application.h"
+#include "framework/console/Console.h"
 
 namespace Zelkor {
 
@@ -24,5 +29,50 @@ int32_t AndroidHelper::getApiLevel() {
 }
 
 bool AndroidHelper::isOreoOver() { return getApiLevel() > 25; }
+
+namespace {
+constexpr std::array<std::string_view, 3> kImageExtensions{".png", ".jpg", ".jpeg"};
+
+// The path's extension in lower case: from the last "." of the file name, empty when the name
+// has none or ends in it.
+std::string lowerExtension(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot + 1 == path.size())
+        return {};
+    std::string extension = path.substr(dot);
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return extension;
+}
+}  // namespace
+
+std::vector<std::string> AndroidHelper::getAllGalleryImagePaths(int32_t limit) {
+    using engine::AndroidBridge;
+    const std::string dataColumn = "_data";
+    std::vector<std::string> paths;
+    try {
+        const std::string activity = AndroidBridge::getStatic(AndroidBridge::kPlayerClass, "currentActivity");
+        for (const char* field : {"EXTERNAL_CONTENT_URI", "INTERNAL_CONTENT_URI"}) {
+            const std::string location =
+                AndroidBridge::getStatic("android.provider.MediaStore$Images$Media", field);
+            engine::ContentCursor cursor = AndroidBridge::managedQuery(activity, location, {dataColumn});
+            if (!cursor.moveToFirst()) continue;
+            do {
+                const std::string path = cursor.getString(cursor.getColumnIndex(dataColumn));
+                const std::string extension = lowerExtension(path);
+                bool accepted = false;
+                for (std::string_view e : kImageExtensions) accepted = accepted || extension == e;
+                if (accepted) {
+                    paths.push_back("file:///" + path);
+                    if (limit > 0 && paths.size() >= static_cast<std::size_t>(limit)) return paths;
+                }
+            } while (cursor.moveToNext());
+        }
+    } catch (const std::exception& e) {
+        Console::exception(e);
+    }
+    return paths;
+}
 
 }  // namespace Zelkor

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
+#include <variant>
 
 #include "engine/device/Application.h"
 #include "engine/prefs/Preferences.h"
@@ -49,13 +51,18 @@ void AndroidVersionChecker::check(int32_t maxCheckCount, float timeOut, Callback
 }
 
 bool AndroidVersionChecker::isAlreadyCheck(int32_t maxCheckCount, const std::string& playStoreVersion) {
-    if (engine::Preferences::hasKey(playStoreVersion)) {
-        const int32_t count = engine::Preferences::getInt(playStoreVersion);
-        if (count >= maxCheckCount) return true;
-        engine::Preferences::setInt(playStoreVersion, count + 1);
+    // The version cut from the page is a key of the store that also holds the save records: a
+    // page could name one. A key holding a text is not a count and must never be overwritten,
+    // and a blank version names no release; both count as already checked.
+    if (trimmed(playStoreVersion).empty()) return true;
+    const std::optional<engine::PreferenceValue> held = engine::Preferences::store().get(playStoreVersion);
+    if (!held) {
+        engine::Preferences::setInt(playStoreVersion, 1);
         return false;
     }
-    engine::Preferences::setInt(playStoreVersion, 1);
+    const int32_t* count = std::get_if<int32_t>(&*held);
+    if (!count || *count >= maxCheckCount) return true;
+    engine::Preferences::setInt(playStoreVersion, *count + 1);
     return false;
 }
 

@@ -27,7 +27,9 @@ public:
     void check(int32_t maxCheckCount, float timeOut, Callback callback);
 
     // True (nothing changed) when the counter of playStoreVersion is at maxCheckCount or more;
-    // else raises it by one (1 when absent) and answers false. Does not flush the store.
+    // else raises it by one (1 when absent) and answers false. Does not flush the store. A blank
+    // version, and one whose key holds a text (another record of the store), count as checked
+    // and write nothing.
     static bool isAlreadyCheck(int32_t maxCheckCount, const std::string& playStoreVersion);
     // The store version cut from a store page, or nothing when the page lacks the markers or is
     // too short for them.

@@ -39,7 +39,7 @@ void TableText::forEachLine(std::string_view text, std::string_view cryptoIv, st
     for (std::size_t n = 1; n < lines.size(); ++n) {
         std::string_view line = lines[n];
         if (enciphered) {
-            plain = decoder->decode(line);
+            decoder->decode(line, plain);
             line = plain;
         }
         splitCells(line, cells);

@@ -49,6 +49,11 @@ TEST(CommandLine, ReadsThePlayOptions) {
     auto d = CommandLine::parse({}, error);
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->autoplay);
+    EXPECT_FALSE(d->verbose);
+    EXPECT_TRUE(CommandLine::parse({"--verbose"}, error)->verbose);
+    // A negative number is a value, not an option: refused for its range only.
+    EXPECT_FALSE(CommandLine::parse({"--seconds", "-1"}, error));
+    EXPECT_NE(error.find("from 0 to"), std::string::npos) << error;
     EXPECT_EQ(tidewake::HeadlessRun::frameCount(*d), 36000);  // 600 s at 1/60
     EXPECT_EQ(CommandLine::isoText(*CommandLine::parseIsoTime("2026-02-03")), "2026-02-03T00:00:00");
     for (const char* bad : {"2026-02-30T00:00:00", "2026-05-01T08:30:15+02:00", "yesterday", "2026-05-01T25:00:00"})
@@ -69,6 +74,9 @@ TEST(CommandLine, RefusesBadArguments) {
         {"--seed", "4294967296"},
         {"--start-time", "noon"},
         {"--stats"},
+        {"--seconds", "--fresh"},  // an option where the value belongs
+        {"--data", "--seed", "3"},
+        {"--quiet", "--verbose"},
     };
     for (const auto& args : cases) {
         std::string error;

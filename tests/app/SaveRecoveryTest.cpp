@@ -2,8 +2,10 @@
 // them, a damaged store file stops the game until --fresh sets it aside, and a resource folder
 // without the design tables stops it before it plays.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -12,17 +14,12 @@
 #include <vector>
 
 #include "app/SaveRecovery.h"
-#include "content/ContentRegistry.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "game/data/records/UserBoatData.h"
 #include "game/data/records/UserCatalogData.h"
 #include "game/data/records/UserCurrencyData.h"
-#include "game/data/save/GameConstants.h"
 #include "game/data/save/UserDataSerializer.h"
 #include "tests/app/HeadlessPlayFixture.h"
-#include "tests/support/EngineReset.h"
 
 namespace fs = std::filesystem;
 using tidewake::eUserDataKey;
@@ -127,22 +124,6 @@ protected:
         printed = testing::internal::GetCapturedStderr();
         return code;
     }
-    // Plays on another resource folder (the fixture's play uses the shipped one).
-    int playWithResources(const tidewake::AppOptions& o, const fs::path& root, std::string& printed) {
-        engine::Preferences::useMemory();
-        engine::SceneManager::clearBuildList();
-        tidewake::GameConstants::reset();
-        testing_support::resetEngine();
-        engine::Resources::setRoot(root.string());
-        tidewake::content::registerAll();
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int code = tidewake::HeadlessRun::play(o);
-        printed = testing::internal::GetCapturedStderr();
-        testing::internal::GetCapturedStdout();
-        engine::Preferences::useMemory();
-        return code;
-    }
 };
 
 }  // namespace
@@ -239,6 +220,7 @@ TEST_F(SaveRecoveryTest, ADamagedStoreFileStopsTheGameAndFreshSetsItAside) {
     }
 }
 
+// The program itself: --resources is checked before anything is opened or played.
 TEST_F(SaveRecoveryTest, AResourceFolderWithoutTheDesignTablesStopsBeforePlaying) {
     const fs::path shipped = TIDEWAKE_BINARY_DIR "/app/Resources";
     const fs::path partial = m_folder / "partial";
@@ -249,13 +231,27 @@ TEST_F(SaveRecoveryTest, AResourceFolderWithoutTheDesignTablesStopsBeforePlaying
         {m_folder / "missing", "does not exist"},
         {m_folder / "empty", "holds none of the game's design tables"},
         {partial, "lacks 1 of the game's 24 design tables: Table/QuestTable"},
+        {shipped, ""},
     };
-    tidewake::AppOptions o = options(1.0);
+    const fs::path data = m_folder / "data";
+    const fs::path printedFile = m_folder / "stderr.txt";
     for (const auto& [root, message] : cases) {
-        SCOPED_TRACE(root.filename().string());
-        std::string printed;
-        EXPECT_EQ(playWithResources(o, root, printed), 1);
-        EXPECT_NE(printed.find("the resources folder " + root.string() + " " + message), std::string::npos) << printed;
-        EXPECT_FALSE(fs::exists(o.dataFolder));
+        SCOPED_TRACE(root.string());
+        fs::remove_all(data);
+        const std::string command = std::string("'" TIDEWAKE_BINARY_DIR "/app/tidewake' --quiet --frames 2 --data '") +
+                                    data.string() + "' --resources '" + root.string() + "' >/dev/null 2>'" +
+                                    printedFile.string() + "'";
+        const int status = std::system(command.c_str());
+        const std::string printed = readBytes(printedFile);
+        if (message.empty()) {
+            EXPECT_EQ(status, 0) << printed;
+            EXPECT_TRUE(fs::exists(data));
+            continue;
+        }
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_NE(printed.find("tidewake: the resources folder " + root.string() + " " + message), std::string::npos)
+            << printed;
+        EXPECT_FALSE(fs::exists(data));
     }
 }

@@ -10,7 +10,7 @@ struct Bounds {
     Vector3 extents;
 
     constexpr Bounds() = default;
-    // Built from centre and full size, as the original's constructor.
+    // Built from centre and full size (the extents are half the size).
     constexpr Bounds(Vector3 c, Vector3 size) : center(c), extents(size * 0.5f) {}
 
     Vector3 size() const { return extents * 2.0f; }

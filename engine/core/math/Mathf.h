@@ -11,7 +11,7 @@ struct Mathf {
     static constexpr float PI = 3.14159265358979f;
     static constexpr float Deg2Rad = PI / 180.0f;
     static constexpr float Rad2Deg = 180.0f / PI;
-    // Smallest positive float (denormal), as the original platform's Epsilon.
+    // Smallest positive float (a denormal), the engine's Epsilon.
     static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
@@ -28,9 +28,9 @@ struct Mathf {
         if (std::fabs(target - current) <= maxDelta) return target;
         return current + sign(target - current) * maxDelta;
     }
-    // 1 for v >= 0, -1 otherwise (the original's convention: sign(0) is 1).
+    // 1 for v >= 0, -1 otherwise: sign(0) is 1, so a sign never zeroes a product.
     static float sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
-    // Relative comparison with a floor of 8 epsilons, as the original's Approximately.
+    // Relative comparison with a floor of 8 epsilons, so values near 0 compare too.
     static bool approximately(float a, float b) {
         float scale = std::fmax(std::fabs(a), std::fabs(b));
         return std::fabs(b - a) < std::fmax(1e-6f * scale, Epsilon * 8.0f);
@@ -64,7 +64,7 @@ struct Mathf {
                             float deltaTime) {
         return smoothDamp(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
     }
-    // Rounds half to even, as the original's Round.
+    // Rounds half to even (banker's rounding), so halves do not drift upward.
     static float round(float v) { return std::nearbyint(v); }
     // Float to int with the range checked: out-of-range and NaN clamp instead of being undefined.
     static int32_t toInt(float v);

@@ -37,7 +37,7 @@ struct Vector2 {
     Vector2& operator+=(Vector2 o) { return *this = *this + o; }
     Vector2& operator-=(Vector2 o) { return *this = *this - o; }
     Vector2& operator*=(float s) { return *this = *this * s; }
-    // Approximate equality (squared distance below 1e-10), as the original compared vectors.
+    // Approximate equality: squared distance below 1e-10, so rounding noise compares equal.
     bool operator==(Vector2 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
     bool operator!=(Vector2 o) const { return !(*this == o); }
 

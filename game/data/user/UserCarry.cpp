@@ -14,13 +14,8 @@ namespace tidewake {
 void UserCarry::setData(const std::shared_ptr<UserCarryData::Data>& data) {
     if (!data) return;
     m_carries.clear();
-    for (const int32_t fishId : data->carryDatas) {
-        if (!UserSave::hasRow<FishTable>(eTable::Fish, fishId)) {
-            Zelkor::Console::error("UserCarry setData(), fish {0} is not found, it is dropped", fishId);
-            continue;
-        }
-        m_carries.push_back(std::make_shared<CarryItem>(CarryItem{fishId}));
-    }
+    // Every saved id comes back as it was added: the hold takes any id addFish took, row or not.
+    for (const int32_t fishId : data->carryDatas) m_carries.push_back(std::make_shared<CarryItem>(CarryItem{fishId}));
 }
 
 void UserCarry::saveData() const {

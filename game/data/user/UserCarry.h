@@ -19,8 +19,7 @@ public:
 
     // A new player's hold is empty.
     void initialize() {}
-    // With a record: the hold refilled with the saved fish in order; an id without its fish row
-    // is dropped (logged).
+    // With a record: the hold refilled with the saved fish ids in order, each as it was saved.
     void setData(const std::shared_ptr<UserCarryData::Data>& data);
     void saveData() const;
 

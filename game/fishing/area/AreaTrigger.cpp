@@ -6,7 +6,6 @@
 
 namespace tidewake {
 
-
 void AreaTrigger::onAwake() { Zelkor::Console::assert_(static_cast<bool>(m_boxCollider)); }
 
 engine::Bounds AreaTrigger::bounds() const {

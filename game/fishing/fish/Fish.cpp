@@ -127,7 +127,7 @@ engine::Vector3 Fish::getCalcRandomPatrolPos(engine::Vector3 curPos, const engin
         const float x = Zelkor::SystemRandom::range(m_lifeAreaPoint.x - hw, m_lifeAreaPoint.x + hw);
         const float y = Zelkor::SystemRandom::range(m_lifeAreaPoint.y - hh, m_lifeAreaPoint.y + hh);
         candidate = engine::Vector3(x, y, 0.0f);
-        if (Zelkor::MathHelper::VectorSqrMagnitude(candidate, curPos) >= minSqr && (!isSeaFish() || candidate.y <= 0.0f)) {
+        if ((candidate - curPos).sqrMagnitude() >= minSqr && (!isSeaFish() || candidate.y <= 0.0f)) {
             found = true;
             return candidate;
         }

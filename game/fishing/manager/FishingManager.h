@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "framework/core/Args.h"
 #include "framework/singleton/DisposableBehaviour.h"
-#include "game/fishing/manager/MoveEndAreaTrigger.h"
+#include "game/fishing/area/MoveEndAreaTrigger.h"
 #include "game/fishing/area/PortAreaTrigger.h"
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/state/FishingStateMachine.h"

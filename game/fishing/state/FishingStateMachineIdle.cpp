@@ -63,9 +63,13 @@ void FishingStateMachineIdle::update() {
     UIPlayBottom* bottom = m_uiPlayBottom.get();
     const UIPlayFishingButton* button = bottom ? bottom->uiPlayFishingButton().get() : nullptr;
     const UITouchPanel* move = m_uiMoveTouchPanel.get();
-    if (button && button->isPointerDown())
+    press(button && button->isPointerDown(), move && move->isPointerDown());
+}
+
+void FishingStateMachineIdle::press(bool fishingButtonDown, bool movePanelDown) {
+    if (fishingButtonDown)
         pressFishingButton();
-    else if (move && move->isPointerDown())
+    else if (movePanelDown)
         pressMovePanel();
 }
 

@@ -17,8 +17,10 @@ public:
     // The cast end dummy, the bait's hit points, the camera on the player, the hook effects of
     // the equipped option items, the reserve offer and the fishnet marker.
     void begin(const Zelkor::Args& args) override;
-    // Polls the fishing button first, then the move panel.
+    // Polls the fishing button and the move panel and hands their press flags to press().
     void update() override;
+    // This frame's presses: the fishing button wins over the move panel when both are down.
+    void press(bool fishingButtonDown, bool movePanelDown);
 
     // The fishing button was pressed: a full hold refuses (text 2020, sound 11005) and stays,
     // otherwise ControlPower.

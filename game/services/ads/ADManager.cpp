@@ -116,7 +116,7 @@ int32_t ADManager::GetTimeStamp(const engine::DateTime& dt) {
     const double seconds =
         static_cast<double>((dt - epoch).ticks()) / static_cast<double>(engine::TimeSpan::TicksPerSecond);
     const double rounded = std::nearbyint(seconds);
-    // Out of the int range the original wrapped; a clamp keeps the conversion defined.
+    // Out of the int range: clamped, so the conversion stays defined.
     if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
         return std::numeric_limits<int32_t>::max();
     if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min()))

@@ -76,16 +76,22 @@ void SoundManager::playBgm(int32_t resId, float prevFadeOut, float curFadeIn, bo
 }
 
 void SoundManager::playSE(int32_t resId, float prevFadeOut, float curFadeIn, bool loop, int32_t sameCount) {
-    // Every copy of the sound is counted before the limit is applied, and only then is a free
-    // speaker taken: so the new copy is never one too many.
+    // One pass frees the speakers that have finished, finds the first free one and counts every
+    // copy of the sound. With no free speaker the sound is dropped and no copy is cut for it.
     std::vector<Speaker*> same;
+    Speaker* free = nullptr;
     for (const engine::Ref<Speaker>& ref : m_seSpeakerPool) {
         Speaker* speaker = ref.get();
         if (!speaker || !speaker->m_sound) continue;
         if (!speaker->isPlaying() && m_trimming.count(speaker) == 0) speaker->m_sound->setClip(nullptr);
-        if (speaker->hasClip() && speaker->m_resId == resId && m_trimming.count(speaker) == 0)
+        if (!speaker->hasClip()) {
+            if (!free) free = speaker;
+        } else if (speaker->m_resId == resId && m_trimming.count(speaker) == 0) {
             same.push_back(speaker);
+        }
     }
+    if (!free) return;
+    // Copies are cut before the new one starts, so the new copy is never one too many.
     while (!same.empty() && static_cast<int32_t>(same.size()) >= sameCount) {
         auto longest = same.begin();
         for (auto it = same.begin(); it != same.end(); ++it)
@@ -95,13 +101,7 @@ void SoundManager::playSE(int32_t resId, float prevFadeOut, float curFadeIn, boo
         m_trimming.insert(trimmed);
         fadeOutAndStop(*trimmed, prevFadeOut, true);
     }
-    for (const engine::Ref<Speaker>& ref : m_seSpeakerPool) {
-        Speaker* speaker = ref.get();
-        if (!speaker || !speaker->m_sound || speaker->hasClip()) continue;
-        setupSpeaker(*speaker, resId, SoundType::SE, curFadeIn, loop);
-        return;
-    }
-    // Every effect speaker is busy: the sound is dropped.
+    setupSpeaker(*free, resId, SoundType::SE, curFadeIn, loop);
 }
 
 void SoundManager::setupSpeaker(Speaker& speaker, int32_t resId, SoundType type, float curFadeIn, bool loop) {

@@ -40,11 +40,8 @@ void TutorialManager::runTutorial(int32_t tableId, bool forceRun) {
         Zelkor::Console::error("Failed runTutorial(), {0} is not a tutorial template", path);
         return;
     }
-    // A step still running is closed first, so that its overlay and stopped time go with it.
-    if (engine::Ref<Tutorial> previous = m_current) {
-        m_current.reset();
-        if (previous.get() != step.get()) previous->Dispose();
-    }
+    // A step still running is only replaced: it runs on to its own close, which continues its
+    // chain, so a step asked for in the middle of a chain does not cut the chain off.
     m_current = step;
     if (auto rect = step->getComponent<engine::RectTransform>()) {
         rect->setAnchorMin({0.0f, 0.0f});

@@ -1,6 +1,7 @@
 #pragma once
 // Runs tutorial steps by table id: a step is shown unless cleared, and its close runs the row's
-// next id. At most one step is current; a new one replaces (closes) the one before.
+// next id. At most one step is current; a new one takes the place of the one before, which runs on
+// and still continues its own chain when it closes.
 
 #include <cstdint>
 

@@ -154,3 +154,90 @@ TEST_F(AndroidBridgeTest, HostClassCallsAnswerTextsAndFailSilently) {
     for (const auto& call : calls) succeeded.push_back(call.succeeded);
     EXPECT_EQ(succeeded, (std::vector<bool>{true, true, false, true, false, false}));
 }
+
+namespace {
+
+engine::HostContent gallery() {
+    return {
+        {"_id", "_data", "title"}, {{"1", "/sdcard/a.png", "A"}, {"2", "/sdcard/b.jpg", "B"}}, std::nullopt};
+}
+
+}  // namespace
+
+TEST_F(AndroidBridgeTest, ContentQueriesWalkTheScriptedRowsInTheProjectionsColumns) {
+    const std::string activity =
+        AndroidBridge::getStatic(AndroidBridge::kPlayerClass, AndroidBridge::kCurrentActivity);
+    EXPECT_EQ(activity, "TidewakeActivity");
+    const std::string external =
+        AndroidBridge::getStatic(AndroidBridge::kImagesMediaClass, AndroidBridge::kExternalContentUri);
+    const std::string internal =
+        AndroidBridge::getStatic(AndroidBridge::kImagesMediaClass, AndroidBridge::kInternalContentUri);
+    EXPECT_EQ(external, "content://media/external/images/media");
+    EXPECT_EQ(internal, "content://media/internal/images/media");
+
+    AndroidBridge::setContent(external, gallery());
+    engine::ContentCursor cursor = AndroidBridge::managedQuery(activity, external, {"title", "_data"});
+    EXPECT_EQ(cursor.getCount(), 2);
+    EXPECT_EQ(cursor.getColumnIndex("_data"), 1);
+    EXPECT_EQ(cursor.getColumnIndex("title"), 0);
+    EXPECT_EQ(cursor.getColumnIndex("_id"), -1);           // held, but not asked for
+    EXPECT_THROW(cursor.getString(0), engine::HostError);  // before the first row
+    ASSERT_TRUE(cursor.moveToFirst());
+    EXPECT_EQ(cursor.getString(1), "/sdcard/a.png");
+    EXPECT_EQ(cursor.getString(0), "A");
+    EXPECT_THROW(cursor.getString(2), engine::HostError);
+    EXPECT_THROW(cursor.getString(-1), engine::HostError);
+    ASSERT_TRUE(cursor.moveToNext());
+    EXPECT_EQ(cursor.getString(1), "/sdcard/b.jpg");
+    EXPECT_FALSE(cursor.moveToNext());
+    EXPECT_FALSE(cursor.moveToNext());
+    EXPECT_THROW(cursor.getString(1), engine::HostError);  // past the last row
+    ASSERT_TRUE(cursor.moveToFirst());
+    EXPECT_EQ(cursor.getString(1), "/sdcard/a.png");
+
+    engine::ContentCursor empty = AndroidBridge::managedQuery(activity, internal, {"_data"});
+    EXPECT_FALSE(empty.moveToFirst());
+    EXPECT_EQ(empty.getColumnIndex("_data"), 0);
+
+    const auto calls = AndroidBridge::calls();
+    std::vector<std::string> names;
+    for (const auto& call : calls) {
+        names.push_back(call.method + (call.argument ? " " + *call.argument : ""));
+        EXPECT_TRUE(call.succeeded) << call.method;
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"org.tidewake.engine.HostPlayer.currentActivity",
+                                        "android.provider.MediaStore$Images$Media.EXTERNAL_CONTENT_URI",
+                                        "android.provider.MediaStore$Images$Media.INTERNAL_CONTENT_URI",
+                                        "managedQuery content://media/external/images/media",
+                                        "managedQuery content://media/internal/images/media"}));
+}
+
+TEST_F(AndroidBridgeTest, ContentFailuresThrowAndAreRecordedAsFailed) {
+    engine::HostContent failing = gallery();
+    failing.failAtRow = 1;
+    AndroidBridge::setContent("content://x", failing);
+    engine::ContentCursor cursor = AndroidBridge::managedQuery("TidewakeActivity", "content://x", {"_data"});
+    ASSERT_TRUE(cursor.moveToFirst());
+    EXPECT_EQ(cursor.getString(0), "/sdcard/a.png");
+    EXPECT_THROW(cursor.moveToNext(), engine::HostError);
+
+    EXPECT_THROW(AndroidBridge::managedQuery("TidewakeActivity", "content://x", {"size"}), engine::HostError);
+    EXPECT_THROW(AndroidBridge::managedQuery("OtherActivity", "content://x", {"_data"}), engine::HostError);
+    EXPECT_THROW(AndroidBridge::getStatic(AndroidBridge::kImagesMediaClass, "VIDEO_URI"), engine::HostError);
+    AndroidBridge::setCurrentActivity("");
+    EXPECT_THROW(AndroidBridge::getStatic(AndroidBridge::kPlayerClass, AndroidBridge::kCurrentActivity),
+                 engine::HostError);
+    EXPECT_THROW(AndroidBridge::managedQuery("", "content://x", {"_data"}), engine::HostError);
+    AndroidBridge::setCurrentActivity("TidewakeActivity");
+    Application::setPlatform(engine::DevicePlatform::LinuxDesktop);
+    EXPECT_THROW(
+        AndroidBridge::getStatic(AndroidBridge::kImagesMediaClass, AndroidBridge::kExternalContentUri),
+        engine::HostError);
+    EXPECT_THROW(AndroidBridge::managedQuery("TidewakeActivity", "content://x", {"_data"}),
+                 engine::HostError);
+
+    std::vector<bool> succeeded;
+    for (const auto& call : AndroidBridge::calls()) succeeded.push_back(call.succeeded);
+    EXPECT_EQ(succeeded, (std::vector<bool>{true, false, false, false, false, false, false, false}));
+}

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -305,5 +306,35 @@ TEST(Json, ATextNestedTooDeepIsRefusedWithoutTouchingTheRecord) {
         } else {
             EXPECT_TRUE(result.ok()) << result.error;
         }
+    }
+}
+
+TEST(Json, TheOrderedReaderKeepsFileOrderAndTheLastValueOfARepeatedName) {
+    // Wide enough for the member index, with names repeated before and after it is built.
+    std::string text = R"({"z":0,"a":1,"z":2)";
+    for (int i = 0; i < 2000; ++i) text += ",\"m" + std::to_string(i) + "\":" + std::to_string(i);
+    text += R"(,"a":"last","inner":{"y":[1,{"b":true,"a":null}],"x":-1.5},"m7":[]})";
+    engine::Json value;
+    ASSERT_TRUE(engine::json_detail::parse(text, value).ok());
+    ASSERT_EQ(value.size(), 2003u);
+    auto it = value.begin();
+    EXPECT_EQ(it.key(), "z");
+    EXPECT_EQ(*it, 2);
+    EXPECT_EQ((++it).key(), "a");
+    EXPECT_EQ(*it, "last");
+    EXPECT_EQ((++it).key(), "m0");
+    EXPECT_EQ(value["m1999"], 1999);
+    EXPECT_EQ(value["m7"], engine::Json::array());
+    EXPECT_EQ(std::prev(value.end()).key(), "inner");
+    EXPECT_EQ(value["inner"].dump(), R"({"y":[1,{"b":true,"a":null}],"x":-1.5})");
+
+    engine::Json scalar;
+    ASSERT_TRUE(engine::json_detail::parse(" 42 ", scalar).ok());
+    EXPECT_EQ(scalar, 42);
+    for (const char* bad : {R"({"a":1,})", R"({"a":1} x)", "[1,2", R"({"a" 1})"}) {
+        engine::Json out;
+        const engine::JsonReadResult result = engine::json_detail::parse(bad, out);
+        EXPECT_TRUE(result.failed()) << bad;
+        EXPECT_NE(result.error.find("parse error"), std::string::npos) << result.error;
     }
 }

@@ -73,3 +73,12 @@ TEST(AESLines, ReadsKeysFromAJsonObject) {
     EXPECT_TRUE(AESLines::validKeys(kIv, kKey));
     EXPECT_FALSE(AESLines::validKeys(kKey, kIv));
 }
+
+TEST(AESLines, AKeyFileNestedTooDeepIsRefusedBeforeItIsParsed) {
+    const auto withMember = [](int levels) {
+        return R"({"key":"k","iv":"v","extra":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+    };
+    EXPECT_TRUE(AESLines::readKeys(withMember(10)).has_value());
+    EXPECT_FALSE(AESLines::readKeys(withMember(64)).has_value());
+    EXPECT_FALSE(AESLines::readKeys(withMember(200000)).has_value());
+}

@@ -93,7 +93,7 @@ TEST(AES, EveryFailureGivesEmptyTextSilently) {
         {"encode_iv_not_base64", true, "x", "AAECAwQFBgcICQoLDA0ODw", kKey256},
         {"encode_text_not_utf8", true, "ok\xFF\xFE", kIv, kKey256},
         {"decode_text_not_base64", false, "M9cRMH6jd40M*FxsqHHZcmMMeiO006kP9+eJoIZj+s=", kIv, kKey256},
-        {"decode_text_with_line_break", false, good.substr(0, 20) + "\n" + good.substr(20), kIv, kKey256},
+        {"decode_text_with_other_space", false, good.substr(0, 20) + "\v" + good.substr(20), kIv, kKey256},
         {"decode_not_whole_blocks", false, "AAECAwQFBgcICQoLDA0ODxAR", kIv, kKey256},
         {"decode_wrong_key_size", false, good, kIv, "AAECAwQFBgcICQ=="},
         {"decode_iv_8_bytes", false, good, "AAECAwQFBgc=", kKey256},
@@ -114,4 +114,7 @@ TEST(AES, EveryFailureGivesEmptyTextSilently) {
         EXPECT_EQ(result, "");
     }
     EXPECT_TRUE(log.lines().empty());
+    // White space in the cipher text is not a failure: it is skipped.
+    EXPECT_EQ(AES::Decode(" " + good.substr(0, 20) + "\r\n" + good.substr(20) + "\t", kIv, kKey256),
+              "Hello, Tidewake!");
 }

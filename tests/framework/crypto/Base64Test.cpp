@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 using Zelkor::Base64;
 using Zelkor::Bytes;
@@ -42,25 +43,43 @@ TEST(Base64, RoundTripsEveryByteAcrossChunkBoundaries) {
     EXPECT_EQ(Base64::decode(text), bytes);
 }
 
+TEST(Base64, SkipsWhiteSpaceWhereverItStands) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Zm9v Yg==", "foob"}, {"Zm9v\nYmFy", "foobar"}, {"Zm9v\r\n", "foo"},          {" \tZm9v", "foo"},
+        {"Zm9v\t", "foo"},     {"Zm9vYg= =", "foob"},    {"Z m 9 v Y m E =", "fooba"}, {" \t\r\n", ""},
+    };
+    Bytes reused = {1, 2, 3, 4, 5, 6, 7};
+    for (const auto& [text, plain] : cases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const auto decoded = Base64::decode(text);
+        ASSERT_TRUE(decoded.has_value());
+        EXPECT_EQ(asText(*decoded), plain);
+        ASSERT_TRUE(Base64::decode(text, reused));
+        EXPECT_EQ(asText(reused), plain);
+    }
+    // Skipping the white space must still leave a canonical text.
+    for (const char* text : {"Zm9 ", "Zg== Zg==", "Zm9v\vYg==", "Zm9v\fYg==", "Zm9v\xA0"}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_FALSE(Base64::decode(text).has_value());
+        EXPECT_FALSE(Base64::decode(text, reused));
+        EXPECT_TRUE(reused.empty());
+    }
+}
+
 TEST(Base64, RefusesAnythingButCanonicalText) {
     const char* refused[] = {
-        "Zg",          // padding missing
-        "Zg=",         // length not a multiple of 4
-        "Zm9vY",       // length not a multiple of 4
-        "Zg==Zg==",    // padding inside
-        "Z===",        // three padding characters
-        "====",        // padding only
-        "=Zm9",        // padding first
-        "Zm=v",        // padding in the middle of a quantum
-        "Zh==",        // unused bits set (one byte)
-        "Zm9=",        // unused bits set (two bytes)
-        "Zm9v Yg==",   // space
-        "Zm9v\nYmFy",  // line break
-        "Zm9v\r\n",    // trailing line break
-        " Zm9v",       // leading space
-        "Zm9v\t",      // tab
-        "Zm-v",        // URL-safe alphabet
-        "Zm_v",        // URL-safe alphabet
+        "Zg",        // padding missing
+        "Zg=",       // length not a multiple of 4
+        "Zm9vY",     // length not a multiple of 4
+        "Zg==Zg==",  // padding inside
+        "Z===",      // three padding characters
+        "====",      // padding only
+        "=Zm9",      // padding first
+        "Zm=v",      // padding in the middle of a quantum
+        "Zh==",      // unused bits set (one byte)
+        "Zm9=",      // unused bits set (two bytes)
+        "Zm-v",      // URL-safe alphabet
+        "Zm_v",      // URL-safe alphabet
     };
     for (const char* text : refused) {
         SCOPED_TRACE(text);

@@ -33,7 +33,7 @@ struct WalletDB : public Zelkor::IVirtualDB {
 
 class WalletServer;
 
-// Credits the fish's gold; fish 0 fails after changing the record (the change must not stick).
+// Credits the fish's gold; a negative fish fails after changing the record (the change must not stick).
 class CreditProtocol : public Zelkor::Protocol {
 public:
     explicit CreditProtocol(WalletServer& server) : m_server(server) {}
@@ -58,7 +58,7 @@ std::shared_ptr<S2C> CreditProtocol::process(const std::string& packet) {
     m_server.wallet->gold += 10 * request->fishId;
     m_server.addUpdateDB(m_server.wallet);
     m_server.addUpdateDB(m_server.wallet);
-    if (request->fishId == 0) return S2C::createError(4);
+    if (request->fishId < 0) return S2C::createError(4);
     auto response = std::make_shared<CatchResponse>();
     response->gold = m_server.wallet->gold;
     return response;
@@ -110,7 +110,9 @@ TEST_F(VirtualServerTest, RecordsAreWrittenBackOnlyAfterSuccess) {
     EXPECT_EQ(answer->gold, 150);
     EXPECT_EQ(server.getDB<WalletDB>("Wallet")->gold, 150);
 
-    EXPECT_EQ(run(server, 0)->error, 4);
+    // Fish -3 takes 30 gold off the record, then fails: the stored record keeps 150.
+    EXPECT_EQ(run(server, -3)->error, 4);
+    EXPECT_EQ(server.wallet->gold, 120) << "the failing request did change the record";
     EXPECT_EQ(server.getDB<WalletDB>("Wallet")->gold, 150);
     EXPECT_TRUE(log().contains(engine::LogType::Error, "Protocol error 4"));
 }

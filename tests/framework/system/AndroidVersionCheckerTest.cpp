@@ -129,6 +129,36 @@ TEST_F(AndroidVersionCheckerTest, OneStoreVersionIsOfferedAtMostMaxCheckCountTim
     EXPECT_EQ(engine::Preferences::getInt("3.0.0"), 1);
 }
 
+TEST_F(AndroidVersionCheckerTest, AVersionNamingAnotherRecordOrBlankIsNeverCountedNorOffered) {
+    // The game keeps its save records in the same store, each a text under one of these keys.
+    const std::vector<std::string> recordKeys = {
+        "Info", "Currency", "OptionItem", "Chest",   "Crew", "Boat",         "Carry",    "Quest",       "Rod",
+        "Reel", "FishLine", "Aquarium",   "Catalog", "Map",  "DailyReserve", "Tutorial", "ShopFreeGold"};
+    for (const std::string& key : recordKeys) {
+        SCOPED_TRACE(key);
+        const std::string record = "{\"" + key + "\":1234}";
+        engine::Preferences::setString(key, record);
+        m_web->queue(url(), engine::FakeWebBackend::ok(storePage(key)));
+        const Answer answer = check();
+        EXPECT_EQ(answer.calls, 1);
+        EXPECT_FALSE(answer.needUpdate);
+        EXPECT_EQ(answer.version, std::nullopt);
+        EXPECT_EQ(engine::Preferences::getString(key), record);
+        EXPECT_TRUE(AndroidVersionChecker::isAlreadyCheck(5, key));
+        EXPECT_EQ(engine::Preferences::getString(key), record);
+    }
+    for (const std::string blank : {"", " ", " \t "}) {
+        SCOPED_TRACE("blank '" + blank + "'");
+        m_web->queue(url(), engine::FakeWebBackend::ok(storePage(blank)));
+        const Answer answer = check();
+        EXPECT_EQ(answer.calls, 1);
+        EXPECT_FALSE(answer.needUpdate);
+        EXPECT_TRUE(AndroidVersionChecker::isAlreadyCheck(5, blank));
+        EXPECT_FALSE(engine::Preferences::hasKey(blank));
+    }
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(AndroidVersionCheckerTest, TimeOutComesAtTheFirstPollPastTheTime) {
     engine::FakeWebBackend::Response held = engine::FakeWebBackend::ok(storePage("1.0.6"));
     held.hold = true;

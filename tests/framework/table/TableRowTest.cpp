@@ -139,6 +139,16 @@ TEST_F(TableRowTest, EncipheredLinesAreDecipheredOneByOne) {
     EXPECT_EQ(plainLines.rowCount(), 1);
 }
 
+TEST_F(TableRowTest, EncipheredLinesReadWithBlanksAndTabsAroundTheirText) {
+    MixedTable table;
+    const std::string text =
+        std::string("id\tspeed\tactive\n") + kLine5 + "\t\n" + kLine2 + " \t \n" + "\t" + kLine9 + "\n";
+    table.loadText(text, kIv, kKey);
+    EXPECT_EQ(table.getIds(), (std::vector<int32_t>{5, 2, 9}));
+    EXPECT_FLOAT_EQ(table.getRow<MixedRow>(9)->speed, 0.25f);
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(TableRowTest, DuplicateIdAndShortRowAbortTheLoad) {
     IntTable duplicate;
     EXPECT_THROW(duplicate.loadText("h\n1\t5\n2\t6\n1\t7\n3\t8", "", ""), Zelkor::DuplicateKey);

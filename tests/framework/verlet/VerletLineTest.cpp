@@ -169,15 +169,18 @@ void unsplitStep(Verlet& v, float deltaTime) {
     }
     for (int32_t pass = 0; pass < Verlet::kRelaxPasses; ++pass) {
         for (const auto& c : v.constraints)
-            if (auto* d = dynamic_cast<DistanceConstraint*>(c.get())) d->Relax(deltaTime, 1.0f / Verlet::kRelaxPasses);
+            if (auto* d = dynamic_cast<DistanceConstraint*>(c.get()))
+                d->Relax(deltaTime, 1.0f / Verlet::kRelaxPasses);
         for (const auto& c : v.constraints)
-            if (auto* pin = dynamic_cast<PinConstraint*>(c.get())) pin->Relax(deltaTime, 1.0f / Verlet::kRelaxPasses);
+            if (auto* pin = dynamic_cast<PinConstraint*>(c.get()))
+                pin->Relax(deltaTime, 1.0f / Verlet::kRelaxPasses);
     }
 }
 
 float farthest(const Verlet& v) {
     float m = 0.0f;
-    for (const auto& p : v.particles) m = std::isfinite(p->pos.magnitude()) ? std::max(m, p->pos.magnitude()) : INFINITY;
+    for (const auto& p : v.particles)
+        m = std::isfinite(p->pos.magnitude()) ? std::max(m, p->pos.magnitude()) : INFINITY;
     return m;
 }
 
@@ -187,7 +190,8 @@ TEST_F(VerletLineTest, OnlyAStepThatWouldDivergeIsSplit) {
         float deltaTime;
         int32_t subSteps;
     };
-    for (const Case c : {Case{1.0f / 60.0f, 1}, Case{0.1f, 1}, Case{0.115f, 1}, Case{0.13f, 2}, Case{0.2f, 2}}) {
+    for (const Case c :
+         {Case{1.0f / 60.0f, 1}, Case{0.1f, 1}, Case{0.115f, 1}, Case{0.13f, 2}, Case{0.2f, 2}}) {
         SCOPED_TRACE(c.deltaTime);
         Ref<TestLine> solved = makeLine(500.0f);
         Ref<TestLine> byHand = makeLine(500.0f);

@@ -33,12 +33,13 @@ TEST_F(UserTest, TheHoldKeepsCatchOrderAndAnnouncesEveryChange) {
 
 TEST_F(UserTest, TheHoldComesBackInOrderAndItsPriceSumSaturates) {
     start();
-    for (int id : {5, 1, 5, 38}) user().userCarry().addFish(id);
+    // Fish 0 has no row, yet the hold took it: it comes back with the rest.
+    for (int id : {5, 1, 0, 5, 38}) user().userCarry().addFish(id);
     const int32_t price = user().userCarry().getPrice();
     restart();
     std::vector<int32_t> ids;
     for (const auto& item : user().userCarry().getEnumerator()) ids.push_back(item->fishTableId);
-    EXPECT_EQ(ids, (std::vector<int32_t>{5, 1, 5, 38}));
+    EXPECT_EQ(ids, (std::vector<int32_t>{5, 1, 0, 5, 38}));
     EXPECT_EQ(user().userCarry().getPrice(), price);
 
     // A sum past the 32-bit range on fixture rows of huge prices.

@@ -110,7 +110,7 @@ TEST_F(UserTest, TheRestOfThePlayersStateComesBackAfterARestart) {
     User& r = user();
     std::vector<int32_t> hold;
     for (const auto& item : r.userCarry().getEnumerator()) hold.push_back(item->fishTableId);
-    EXPECT_EQ(hold, (std::vector<int32_t>{38, 38})) << "fish id 0 has no row and is dropped";
+    EXPECT_EQ(hold, (std::vector<int32_t>{38, 0, 38})) << "fish id 0 has no row, yet the hold kept it";
     EXPECT_EQ(r.userCatalog().getEnumerator(), (std::vector<int32_t>{10, 20, 30, 1}));
     EXPECT_EQ(r.userMap().getAcquired(), (std::vector<int32_t>{1, 2, 3, 4}));
     EXPECT_TRUE(r.userMap().isEntry(4));

@@ -7,6 +7,8 @@
 #include "content/fishing/FishBuilder.h"
 #include "engine/core/World.h"
 #include "engine/resources/Templates.h"
+#include "framework/math/MathHelper.h"
+#include "game/data/enums/eAbilityType.h"
 #include "game/data/user/User.h"
 #include "game/fishing/hook/FishHook.h"
 #include "tests/game/fishing/FishingTest.h"
@@ -111,6 +113,25 @@ TEST_F(FishTest, LifeAreasThatCannotGiveAPointStillEndTheirSetUp) {
     ASSERT_TRUE(above->initialize({}));
     for (const Vector3& p : above->patrolPoses()) EXPECT_LE(p.y, 0.0f) << "wholly above the water: clamped";
     EXPECT_FALSE(log().of(engine::LogType::Warning).empty());
+}
+
+TEST_F(FishTest, ATallNarrowLifeAreaSpreadsItsPatrolPointsInDepth) {
+    // Half-extents 1 x 5: no two points lie 4.5 apart in x alone, so the spread must count y too.
+    engine::Ref<Fish> f = fish(Vector3(4.0f, -6.0f, 0.0f));
+    f->m_lifeAreaDisX = 1.0f;
+    f->m_lifeAreaDisY = 5.0f;
+    const Vector3 start = f->transform().position();
+    ASSERT_TRUE(f->initialize({}));
+    EXPECT_TRUE(log().of(engine::LogType::Warning).empty()) << "every point is drawn, none falls back";
+    const auto& points = f->patrolPoses();
+    const float minDist = 0.9f * 5.0f;
+    Vector3 prev = start;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_GE(Vector3::distance(points[i], prev), minDist - 1e-4f) << i;
+        EXPECT_GE(points[i].x, 3.0f) << i;
+        EXPECT_LT(points[i].x, 5.0f) << i;
+        prev = points[i];
+    }
 }
 
 TEST_F(FishTest, PatrollingFishSwimTheirPointsUnderWaterAndPathFishStay) {
@@ -265,6 +286,42 @@ TEST_F(FishFollowTest, HiddenOrGuardedBaitOnlyPuzzlesTheFish) {
     f->transform().setPosition(Vector3(9.0f, -2.0f, 0.0f));
     f->update();
     EXPECT_EQ(f->getCurStateCase(), Fish::eState::Follow);
+}
+
+TEST_F(FishFollowTest, ABaitGuardTurnsAwayFishUpToItsValue) {
+    User::instance().userOptionItem().acquire(2, 1);  // bait guard of value 2
+    ASSERT_TRUE(User::instance().userOptionItem().equip(eAbilityType::BaitGuard, 2));
+    struct Case {
+        eSizeType size;
+        int32_t tableId;
+        Fish::eState expected;
+    };
+    for (const Case c : {Case{eSizeType::Small, 1, Fish::eState::Patrol}, Case{eSizeType::Large, 5, Fish::eState::Patrol},
+                         Case{eSizeType::Big, 13, Fish::eState::Follow}}) {
+        engine::Ref<Fish> f = near(c.size, c.tableId);
+        f->update();
+        EXPECT_EQ(f->getCurStateCase(), c.expected) << "size " << static_cast<int>(c.size);
+        engine::World::destroy(f->sceneObject());
+    }
+}
+
+TEST_F(FishFollowTest, ASecondFishAtAHookThatHoldsOneKeepsFollowing) {
+    status().setCheatPower(100.0f);
+    status().setDamage();
+    status().setDamage();
+    ASSERT_EQ(status().curBaitHp(), 1);
+    engine::Ref<Fish> first = near(eSizeType::Small, 1);
+    hook->setHangedFish(first);
+    engine::Ref<Fish> second = near(eSizeType::Small, 2);
+    for (int i = 0; i < 180; ++i) {
+        frames(1);
+        second->update();
+    }
+    EXPECT_EQ(second->getCurStateCase(), Fish::eState::Follow) << "no decision while the hook holds a fish";
+    EXPECT_TRUE(Zelkor::MathHelper::isIn(hook->position(), second->getHeadPosition(), second->m_biteDistance))
+        << "it did reach the bait";
+    EXPECT_EQ(status().curBaitHp(), 1);
+    EXPECT_FALSE(info().fishingFailed);
 }
 
 TEST_F(FishFollowTest, HookAboveTheWaterIsNotFollowed) {

@@ -16,7 +16,13 @@
 #include "engine/core/World.h"
 #include "engine/resources/Templates.h"
 #include "game/data/enums/eCommon.h"
+#include "game/data/settings/GameSettings.h"
 #include "game/data/tables/GameTableManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/services/names/eWindow.h"
+#include "game/windows/base/GameUIManager.h"
+#include "game/windows/base/UIGameWindow.h"
 #include "tests/game/fishing/PlayRigFixture.h"
 
 namespace tidewake {
@@ -98,6 +104,13 @@ TEST_F(FishingReelingTest, WindowChoiceAfterAnEmptyReelIn) {
         {true, false, 1, 0, true, eSizeType::None, false, false, 0},    // no bait: never the failed window
         {true, false, 1, 0, false, eSizeType::Small, false, false, 0},  // nothing happened
     };
+    // The window layer on a root canvas, so that the offer and the failed window can open.
+    engine::Ref<engine::SceneObject> canvas = engine::World::createObject<engine::RectTransform>("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    canvas->setTag("RootCanvas");
+    GameUIManager::instance()->initialize("RootCanvas");
+    GameUIManager& windows = *GameUIManager::instance();
+    const std::string upgradePath(eWindow::UpgradeWindow), failedPath(eWindow::FailedlWindow);
     for (const Row& r : rows) {
         User::instance().userTutorial().initialize();
         if (r.tutorial400) User::instance().userTutorial().complete(400);
@@ -112,7 +125,13 @@ TEST_F(FishingReelingTest, WindowChoiceAfterAnEmptyReelIn) {
         EXPECT_FALSE(info().fishingFailedByPower) << what;
         EXPECT_EQ(info().fishingFailedCountByPower, r.failuresAfter) << what;
         EXPECT_EQ(info().fishingFailed, r.failed && !r.failedWindow) << what;
-        (void)r.upgrade;
+        EXPECT_EQ(windows.isOpenedByPath(upgradePath), r.upgrade) << what;
+        EXPECT_EQ(windows.isOpenedByPath(failedPath), r.failedWindow) << what;
+        for (const std::string& path : {upgradePath, failedPath})
+            if (engine::Ref<UIGameWindow> w = windows.getWindowByPath<UIGameWindow>(path)) w->onCloseImmediate();
+        for (int i = 0; i < 120 && (windows.isOpenedByPath(upgradePath) || windows.isOpenedByPath(failedPath)); ++i)
+            step();
+        ASSERT_FALSE(windows.isOpenedByPath(upgradePath) || windows.isOpenedByPath(failedPath)) << what;
     }
 }
 
@@ -146,6 +165,31 @@ TEST_F(FishingReelingTest, APressJerksOnlyADeepFarHookButAlwaysPulls) {
     auto* reeling = stateObject<FishingStateMachineReeling>();
     ASSERT_TRUE(reeling);
     EXPECT_FLOAT_EQ(reeling->depth(), std::fabs(hook->position().y));
+    const float defaultDistance = GameSettings::instance().fishing().fishingLine.defaultFishLineDistance;
+    ASSERT_GT(hook->distance(), defaultDistance);
+    ASSERT_LT(hook->position().y, 0.0f);
+    const auto& trail = *hook->m_waterTrailParticle;
+
+    // A press alone, deep and far: the hook jerks upward (and is not pulled in).
+    const float y0 = hook->position().y;
+    step(10);
+    const float drift = hook->position().y - y0;
+    const float y1 = hook->position().y;
+    reeling->reel(true, false, false);
+    EXPECT_FLOAT_EQ(trail.emissionRateOverTime(), 30.0f);
+    step(10);
+    EXPECT_GT(hook->position().y - y1, drift + 0.3f) << "the jerk lifts the hook";
+
+    // Above the water the same press does not jerk.
+    reeling->reel(false, false, true);
+    step(60);
+    hook->setPosition({hook->position().x, 0.5f, 0.0f});
+    const float above = hook->position().y;
+    reeling->reel(true, false, false);
+    EXPECT_FLOAT_EQ(trail.emissionRateOverTime(), 5.0f);
+    step(10);
+    EXPECT_LT(hook->position().y, above + 0.1f) << "no jerk above the water";
+
     const float before = hook->distance();
     for (int i = 0; i < 30; ++i) {
         reeling->reel(i == 0, true, false);

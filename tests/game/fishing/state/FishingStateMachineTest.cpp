@@ -105,7 +105,10 @@ TEST_F(FishingStateMachineTest, IdleResetsTheBaitAndCastsEvenWhenBothArePressed)
     ASSERT_LT(status().curBaitHp(), status().baitHp());
     fishing->setStateCase(eCase::Idle);
     EXPECT_EQ(status().curBaitHp(), status().baitHp());
-    current<tidewake::FishingStateMachineIdle>().pressMovePanel();
+    current<tidewake::FishingStateMachineIdle>().press(true, true);
+    EXPECT_EQ(state(), static_cast<int32_t>(eCase::ControlPower)) << "the fishing button wins";
+    fishing->setStateCase(eCase::Idle);
+    current<tidewake::FishingStateMachineIdle>().press(false, true);
     EXPECT_EQ(state(), static_cast<int32_t>(eCase::Move));
 }
 

@@ -62,6 +62,18 @@ TEST_F(SoundManagerTest, AFourthQuickCopyReplacesTheLongestPlayingOne) {
     EXPECT_EQ(playingCopies(11007), 1);
 }
 
+TEST_F(SoundManagerTest, WithEverySpeakerBusyANewCopyIsDroppedAndCutsNothing) {
+    for (int i = 0; i < 3; ++i) sound->play(eResource::SeFail, SoundType::SE, 0, 0, true, 3);
+    for (int i = 3; i < 20; ++i) sound->play(eResource::SeSeaWave, SoundType::SE, 0, 0, true, 20);
+    frames(2);
+    ASSERT_EQ(playingCopies(11005) + playingCopies(11000), 20);
+    sound->play(eResource::SeFail, SoundType::SE, 0, 0, false, 3);
+    frames(2);
+    EXPECT_EQ(playingCopies(11005), 3) << "no copy is cut for a sound that cannot play";
+    EXPECT_EQ(playingCopies(11000), 17);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(se(i).isPlaying()) << i;
+}
+
 TEST_F(SoundManagerTest, ANewTrackCutsTheOldOneOnTheSameSpeaker) {
     sound->play(eResource::BgmMain1, SoundType::Bgm, 0, 0, true, 3);
     frames(3);

@@ -81,7 +81,7 @@ TEST_F(UIBoatLayoutGroupTest, BuyingPaysOnceOrOffersTheMissingGold) {
     second->onBuy();
     engine::Ref<UINotEnoughGoldWindow> offer = window<UINotEnoughGoldWindow>(eWindow::NotEnoughGoldWindow);
     ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->m_textDesc->text(), "You need 2,700 more gold.\nVisit the shop for more gold?");
+    EXPECT_EQ(offer->m_textDesc->text(), "You need 2700 more gold.\nVisit the shop for more gold?");
     EXPECT_EQ(user().userCurrency().gold(), 300);
     EXPECT_FALSE(user().userBoat().isAcquired(2));
     offer->onClose();

@@ -96,18 +96,42 @@ TEST_F(TutorialManagerTest, ATimeStopStepKeepsTimeThatStoodBefore) {
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 }
 
-TEST_F(TutorialManagerTest, AReplacedStepIsClosedAndGivesBackTime) {
-    tutorials().runTutorial(eTutorial::Aquarium);
-    frames(5);
-    tutorials().runTutorial(eTutorial::Chest);
-    frames(1);
-    EXPECT_EQ(stepsUnderCanvas(), 1);
-    EXPECT_EQ(tutorials().current()->tableId(), 900);
+TEST_F(TutorialManagerTest, AStepAskedForMidChainTakesOverWhileTheReplacedChainGoesOn) {
+    tutorials().runTutorial(eTutorial::First);
     untilTapAllowed();
     step<TapTutorial>()->onTap();
+    untilStep(2);
+    engine::Ref<MoveTutorial> move = step<MoveTutorial>();
+    ASSERT_TRUE(move);
+    frames(40);  // open delay 0.3 s, fade 0.3 s
+
+    // A chest taken while sailing asks for its own step.
+    tutorials().runTutorial(eTutorial::Chest);
+    engine::Ref<TapTutorial> chest = step<TapTutorial>();
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->tableId(), 900);
+    EXPECT_EQ(stepsUnderCanvas(), 2) << "the move step is not closed";
+
+    // The boat reaches x 2 under the chest step: the move step closes and its chain goes on.
+    engine::Ref<engine::SceneObject> boat = engine::World::createObject("Boat");
+    Player& player = *boat->addComponent<Player>();
+    player.setMoveEndPosX(10.0f);
+    player.setPosition({2.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(move->updateMove(player));
+    EXPECT_TRUE(cleared(2));
+    untilStep(3);
+    ASSERT_TRUE(tutorials().isRunning());
+    EXPECT_EQ(tutorials().current()->tableId(), 3);
+
+    // The chest step, no longer current, closes without touching the step that took over.
+    for (int i = 0; i < 300 && !chest->isDoneTapDelay(); ++i) frames(1);
+    chest->onTap();
     frames(60);
-    EXPECT_FALSE(tutorials().isRunning());
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(cleared(900));
+    ASSERT_TRUE(tutorials().isRunning());
+    EXPECT_EQ(tutorials().current()->tableId(), 3);
+    EXPECT_EQ(stepsUnderCanvas(), 1);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the chest step gave back the time it stopped";
 }
 
 TEST_F(TutorialManagerTest, AStepDestroyedWithItsSceneIsNoLongerRunning) {

@@ -185,7 +185,7 @@ TEST_F(UpgradeTest, NotEnoughGoldHandsOverTheMissingAmount) {
     frames(40);
     auto notEnough = window<UINotEnoughGoldWindow>(eWindow::NotEnoughGoldWindow);
     ASSERT_TRUE(notEnough);
-    EXPECT_EQ(notEnough->m_textDesc->text(), "You need 15,000 more gold.\nVisit the shop for more gold?");
+    EXPECT_EQ(notEnough->m_textDesc->text(), "You need 15000 more gold.\nVisit the shop for more gold?");
 }
 
 TEST_F(UpgradeTest, TheVideoUpgradeIsPaidOnceAndNothingAtTheLastLevel) {
