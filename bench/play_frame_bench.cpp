@@ -23,7 +23,7 @@
 #include "game/fishing/map/MapManager.h"
 #include "game/fishing/state/FishingStateMachineControlPower.h"
 #include "game/fishing/state/FishingStateMachineIdle.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 #include "game/scenes/scene/PlayScene.h"
 #include "tests/support/EngineReset.h"
 

@@ -18,7 +18,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneServices.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 #include "game/scenes/scene/PlayScene.h"
 #include "framework/console/Console.h"
 #include "framework/verlet/Verlet.h"

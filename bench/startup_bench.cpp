@@ -17,7 +17,7 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 #include "game/scenes/scene/PlayScene.h"
 #include "tests/support/EngineReset.h"
 

@@ -20,7 +20,7 @@ GAME_PENDING = {
     "game/services/ads", "game/services/messages", "game/services/resource", "game/services/screen",
     "game/services/social",
     "game/fishing/state",
-    "game/windows/aquarium", "game/windows/book", "game/windows/hud", "game/windows/system", "game/windows/tutorial",
+    "game/windows/aquarium", "game/windows/hud", "game/windows/tutorial",
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/', re.MULTILINE)
 GAME_INCLUDE = re.compile(r'^\s*#\s*include\s*"game/([^"/]+)/', re.MULTILINE)

@@ -22,7 +22,7 @@
 #include "game/windows/hud/UIPlayScene.h"
 #include "game/services/names/eScene.h"
 #include "game/scenes/scene/AquariumScene.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 #include "game/scenes/scene/LoadDataScene.h"
 #include "game/scenes/scene/LoadMapScene.h"
 #include "game/scenes/scene/LogoScene.h"

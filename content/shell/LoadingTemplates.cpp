@@ -5,10 +5,10 @@
 #include "content/shell/ShellBuild.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scenes/loading/GameLoadingContainer.h"
-#include "game/scenes/loading/GameSceneLoadingContainer.h"
-#include "game/scenes/loading/GameSceneUILoading.h"
-#include "game/scenes/loading/GameUILoading.h"
+#include "game/services/loading/GameLoadingContainer.h"
+#include "game/services/loading/GameSceneLoadingContainer.h"
+#include "game/services/loading/GameSceneUILoading.h"
+#include "game/services/loading/GameUILoading.h"
 
 namespace tidewake::content {
 

@@ -22,7 +22,7 @@
 #include "game/fishing/hook/FishHook.h"
 #include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/rig/Player.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 #include "game/scenes/scene/PlayScene.h"
 #include "tests/app/HeadlessPlayFixture.h"
 

@@ -27,7 +27,7 @@
 #include "game/fishing/map/MapManager.h"
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/state/FishingStateMachine.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 #include "game/windows/hud/UITipWordBubble.h"
 #include "game/services/names/eScene.h"
 #include "game/scenes/scene/PlayScene.h"

@@ -1,8 +1,34 @@
 #include "game/data/user/User.h"
 
+#include <optional>
+
 #include "game/data/save/UserDataSerializer.h"
+#include "game/services/scene/GameSceneManager.h"
+#include "game/services/scene/NotificationHelper.h"
 
 namespace tidewake {
+
+namespace {
+
+// On resume the timers are re-synchronised with the wall clock and the reminders cancelled; on
+// pause the reminder times go to the notification helper.
+void onApplicationPause(bool pause) {
+    User& user = User::instance();
+    if (!pause) {
+        user.userAquarium().syncScheduler();
+        user.userShopFreeGold().syncScheduler();
+        NotificationHelper::cancelAllNotify();
+        return;
+    }
+    if (const std::optional<engine::DateTime> daily = user.userDailyReserve().getNotifyTime())
+        NotificationHelper::sendDailyReserveNotify(*daily);
+    if (const std::optional<engine::DateTime> gold = user.userAquarium().getNotifyTime())
+        NotificationHelper::sendAquariumGoldNotify(*gold);
+}
+
+const bool kPauseJoined = (GameSceneManager::setPauseHandler(&onApplicationPause), true);
+
+}  // namespace
 
 void User::initialize() {
     m_userInfo.initialize();

@@ -8,9 +8,9 @@
 #include "game/services/messages/MsgSetPlayState.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/services/names/eScene.h"
-#include "game/scenes/scene/AquariumLoadSceneData.h"
-#include "game/scenes/scene/GameSceneManager.h"
-#include "game/scenes/scene/SceneLoads.h"
+#include "game/services/scene/AquariumLoadSceneData.h"
+#include "game/services/scene/GameSceneManager.h"
+#include "game/services/scene/SceneLoads.h"
 
 namespace tidewake {
 

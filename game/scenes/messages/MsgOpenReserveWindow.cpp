@@ -1,7 +1,7 @@
 #include "game/services/messages/MsgOpenReserveWindow.h"
 
 #include "game/data/user/User.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/reserve/UIDailyReserveWindow.h"
 

@@ -3,7 +3,7 @@
 #include "game/fishing/rig/Player.h"
 #include "game/windows/hud/UIPlayScene.h"
 #include "game/services/names/eScene.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 
 namespace tidewake {
 

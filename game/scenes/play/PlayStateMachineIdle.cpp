@@ -10,7 +10,7 @@
 #include "game/services/messages/MsgUISetActiveMainPanel.h"
 #include "game/services/messages/MsgUIShowAreaTitleByPortAreaTrigger.h"
 #include "game/services/names/eScene.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 #include "game/scenes/scene/PlayScene.h"
 #include "game/windows/tutorial/TutorialManager.h"
 

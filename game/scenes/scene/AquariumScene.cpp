@@ -1,3 +1,4 @@
+// The scenes that put the game together: logo, start, data and map loads, play, aquarium.
 #include "game/scenes/scene/AquariumScene.h"
 
 #include <memory>
@@ -10,9 +11,9 @@
 #include "game/fishing/map/SceneMaps.h"
 #include "game/services/names/eScene.h"
 #include "game/services/names/eTag.h"
-#include "game/scenes/scene/AquariumLoadSceneData.h"
-#include "game/scenes/scene/GameSceneManager.h"
-#include "game/scenes/scene/SceneLoads.h"
+#include "game/services/scene/AquariumLoadSceneData.h"
+#include "game/services/scene/GameSceneManager.h"
+#include "game/services/scene/SceneLoads.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/base/UIGameWindow.h"
 #include "game/windows/tutorial/TutorialManager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "game/fishing/camera/CameraController.h"
 #include "game/fishing/map/MapManager.h"
-#include "game/scenes/scene/GameScene.h"
+#include "game/services/scene/GameScene.h"
 
 namespace tidewake {
 

@@ -2,7 +2,7 @@
 // "LoadData": clears the timed works, reads the player's state again (the stored records on a
 // reload, a restore record, or a cloud blob) and loads "Play".
 
-#include "game/scenes/scene/GameScene.h"
+#include "game/services/scene/GameScene.h"
 
 namespace tidewake {
 

@@ -5,10 +5,10 @@
 #include "framework/console/Console.h"
 #include "game/data/user/User.h"
 #include "game/services/names/eScene.h"
-#include "game/scenes/scene/GameSceneManager.h"
-#include "game/scenes/scene/LoadMapLoadSceneData.h"
-#include "game/scenes/scene/PlayLoadSceneData.h"
-#include "game/scenes/scene/SceneLoads.h"
+#include "game/services/scene/GameSceneManager.h"
+#include "game/services/scene/LoadMapLoadSceneData.h"
+#include "game/services/scene/PlayLoadSceneData.h"
+#include "game/services/scene/SceneLoads.h"
 
 namespace tidewake {
 

@@ -1,7 +1,7 @@
 #pragma once
 // "LoadMap": stores the chosen map, puts the boat back at x 0 and loads "Play".
 
-#include "game/scenes/scene/GameScene.h"
+#include "game/services/scene/GameScene.h"
 
 namespace tidewake {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/system/AndroidVersionChecker.h"
-#include "game/scenes/scene/GameScene.h"
+#include "game/services/scene/GameScene.h"
 
 namespace tidewake {
 

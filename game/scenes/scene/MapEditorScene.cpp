@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/services/names/eScene.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 
 namespace tidewake {
 

@@ -1,7 +1,7 @@
 #pragma once
 // "MapEditor": goes straight back to "Start".
 
-#include "game/scenes/scene/GameScene.h"
+#include "game/services/scene/GameScene.h"
 
 namespace tidewake {
 

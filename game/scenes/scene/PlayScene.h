@@ -14,7 +14,7 @@
 #include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/map/MapManager.h"
 #include "game/scenes/play/PlayStateMachine.h"
-#include "game/scenes/scene/GameScene.h"
+#include "game/services/scene/GameScene.h"
 
 namespace tidewake {
 

@@ -2,7 +2,7 @@
 // "Start": binds the window manager, keeps the screen awake, turns multi-touch off, loads the
 // settings, starts the social sign-in and loads "Logo" at once.
 
-#include "game/scenes/scene/GameScene.h"
+#include "game/services/scene/GameScene.h"
 
 namespace tidewake {
 

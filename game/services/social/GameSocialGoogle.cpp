@@ -17,12 +17,12 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/user/User.h"
-#include "game/scenes/loading/GameLoadingContainer.h"
-#include "game/scenes/loading/GameLoadingItem.h"
+#include "game/services/loading/GameLoadingContainer.h"
+#include "game/services/loading/GameLoadingItem.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgYesNoMessageWindow.h"
-#include "game/scenes/scene/LoadDataLoadSceneData.h"
-#include "game/scenes/scene/SceneLoads.h"
+#include "game/services/scene/LoadDataLoadSceneData.h"
+#include "game/services/scene/SceneLoads.h"
 
 namespace tidewake {
 

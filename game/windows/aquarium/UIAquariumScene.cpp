@@ -8,7 +8,7 @@
 #include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/services/names/eScene.h"
 #include "game/scenes/scene/AquariumScene.h"
-#include "game/scenes/scene/SceneLoads.h"
+#include "game/services/scene/SceneLoads.h"
 #include "game/windows/tutorial/TutorialManager.h"
 #include "game/services/tween/TweenHelper.h"
 

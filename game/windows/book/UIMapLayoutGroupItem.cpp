@@ -15,8 +15,8 @@
 #include "game/services/messages/MsgSetPlayState.h"
 #include "game/services/messages/MsgYesNoMessageWindow.h"
 #include "game/services/names/eScene.h"
-#include "game/scenes/scene/LoadMapLoadSceneData.h"
-#include "game/scenes/scene/SceneLoads.h"
+#include "game/services/scene/LoadMapLoadSceneData.h"
+#include "game/services/scene/SceneLoads.h"
 #include "game/windows/UIView.h"
 #include "game/windows/book/UIMapLayoutGroup.h"
 

@@ -13,6 +13,7 @@
 #include "game/services/ads/ADManager.h"
 #include "game/services/messages/ToastNotice.h"
 #include "game/fishing/effect/CommonEffect.h"
+#include "game/services/loading/GameLoadingItemLoadScene.h"
 #include "game/data/text/StringHelper.h"
 #include "game/windows/tutorial/UITutorialSkipWindow.h"
 #include "game/windows/base/UIGoldToastWindow.h"
@@ -59,6 +60,12 @@ engine::Ref<engine::Canvas> windowCanvas() {
 }
 
 const bool kCanvasJoined = (CommonEffect::setCanvasSource(&windowCanvas), true);
+
+// A scene load disposes every window before the switch.
+const bool kDisposeJoined = (GameLoadingItemLoadScene::setWindowsDisposer([] {
+                                 if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->Dispose();
+                             }),
+                             true);
 
 }  // namespace
 

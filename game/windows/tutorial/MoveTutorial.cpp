@@ -10,7 +10,7 @@
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgRefreshMoveEndAreaTrigger.h"
 #include "game/services/names/eScene.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 #include "game/scenes/scene/PlayScene.h"
 
 namespace tidewake {

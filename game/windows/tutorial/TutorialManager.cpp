@@ -11,8 +11,8 @@
 #include "game/data/user/UserSave.h"
 #include "game/services/names/eScene.h"
 #include "game/services/resource/ResourceManager.h"
-#include "game/scenes/scene/LoadDataLoadSceneData.h"
-#include "game/scenes/scene/SceneLoads.h"
+#include "game/services/scene/LoadDataLoadSceneData.h"
+#include "game/services/scene/SceneLoads.h"
 #include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {

@@ -13,7 +13,7 @@
 #include "game/data/save/GameConstants.h"
 #include "game/data/settings/DebugSettings.h"
 #include "game/data/settings/GameSettings.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 #include "game/scenes/scene/PlayScene.h"
 #include "game/services/ads/SerProl.h"
 #include "tests/support/EngineTest.h"

@@ -9,10 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "framework/loading/UILoading.h"
-#include "game/scenes/loading/GameLoadingContainer.h"
-#include "game/scenes/loading/GameLoadingItem.h"
-#include "game/scenes/loading/GameUILoading.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/loading/GameLoadingContainer.h"
+#include "game/services/loading/GameLoadingItem.h"
+#include "game/services/loading/GameUILoading.h"
+#include "game/services/scene/GameSceneManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace tidewake {

@@ -9,7 +9,7 @@
 #include "engine/text/WallClock.h"
 #include "framework/crypto/AES.h"
 #include "game/data/save/GameConstants.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 #include "game/data/save/UserDataSerializer.h"
 #include "game/data/user/User.h"
 #include "game/services/social/GameSocialManager.h"

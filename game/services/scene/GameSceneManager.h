@@ -2,8 +2,8 @@
 // The game's scene switcher (kept across scene loads). isLoading is true while any scene
 // overlay or wait item is at work: they are counted, so that on the double hops (Play ->
 // LoadMap -> Play, any -> LoadData -> Play) the first overlay's end does not clear it while the
-// second still runs. On application pause it hands the reminder times to the notification
-// helper; on resume it re-synchronises the timers with the wall clock.
+// second still runs. Application pause and resume go to the handler the player's state
+// registers (reminder times out, timers re-synchronised on resume).
 
 #include <cstdint>
 #include <string_view>
@@ -15,6 +15,9 @@ namespace tidewake {
 
 class GameSceneManager : public Zelkor::SceneManager<GameSceneManager> {
 public:
+    using PauseHandler = void (*)(bool pause);
+
+    static void setPauseHandler(PauseHandler handler) { s_pauseHandler = handler; }
     // True while an overlay or a wait item is at work.
     bool isLoading() const { return m_loadingCount > 0; }
     // An overlay or wait item starts its work / ends it (an end without a start is ignored).
@@ -39,6 +42,8 @@ protected:
     void onApplicationPause(bool pause) override;
 
 private:
+    static inline PauseHandler s_pauseHandler = nullptr;
+
     int32_t m_loadingCount = 0;
 };
 

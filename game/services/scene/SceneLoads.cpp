@@ -1,11 +1,11 @@
-#include "game/scenes/scene/SceneLoads.h"
+#include "game/services/scene/SceneLoads.h"
 
 #include <memory>
 #include <string>
 
-#include "game/scenes/loading/GameLoadingItemAsyncLoadScene.h"
-#include "game/scenes/loading/GameLoadingItemLoadScene.h"
-#include "game/scenes/loading/GameSceneLoadingContainer.h"
+#include "game/services/loading/GameLoadingItemAsyncLoadScene.h"
+#include "game/services/loading/GameLoadingItemLoadScene.h"
+#include "game/services/loading/GameSceneLoadingContainer.h"
 
 namespace tidewake {
 

@@ -1,14 +1,13 @@
-#include "game/scenes/loading/GameLoadingItemLoadScene.h"
+#include "game/services/loading/GameLoadingItemLoadScene.h"
 
 #include "game/services/counter/TextCounterManager.h"
-#include "game/scenes/scene/GameSceneManager.h"
-#include "game/windows/base/GameUIManager.h"
+#include "game/services/scene/GameSceneManager.h"
 
 namespace tidewake {
 
 void GameLoadingItemLoadScene::disposeSceneUI() {
     if (engine::Ref<TextCounterManager> counters = TextCounterManager::instance()) counters->Dispose();
-    if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->Dispose();
+    if (s_windowsDisposer) s_windowsDisposer();
 }
 
 void GameLoadingItemLoadScene::run(ProgressCallback callback) {

@@ -1,7 +1,7 @@
-#include "game/scenes/loading/GameLoadingItem.h"
+#include "game/services/loading/GameLoadingItem.h"
 
 #include "engine/routine/Wait.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 
 namespace tidewake {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/loading/GameUILoading.h"
+#include "game/services/loading/GameUILoading.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "game/scenes/loading/GameSceneUILoading.h"
+#include "game/services/loading/GameSceneUILoading.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "engine/routine/Wait.h"
 #include "framework/console/Console.h"
 #include "framework/routine/RoutineHelper.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 
 namespace tidewake {
 

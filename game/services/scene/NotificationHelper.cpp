@@ -1,8 +1,8 @@
-#include "game/scenes/scene/NotificationHelper.h"
+#include "game/services/scene/NotificationHelper.h"
 
 #include "engine/text/WallClock.h"
 #include "game/services/names/eScene.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 
 namespace tidewake {
 

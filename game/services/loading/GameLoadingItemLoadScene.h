@@ -11,8 +11,15 @@ public:
     using LoadingItemLoadScene::LoadingItemLoadScene;
     void run(ProgressCallback callback) override;
 
+    using WindowsDisposer = void (*)();
+
     // What both scene-load steps do before the switch.
     static void disposeSceneUI();
+    // The window layer registers how every window is disposed.
+    static void setWindowsDisposer(WindowsDisposer disposer) { s_windowsDisposer = disposer; }
+
+private:
+    static inline WindowsDisposer s_windowsDisposer = nullptr;
 };
 
 }  // namespace tidewake

@@ -1,4 +1,4 @@
-// The scenes that put the game together, their load data and the scene manager.
+// The scene service: the scene manager, the scene base, scene loads behind the overlay and their load data.
 #pragma once
 // To "Aquarium": the aquarium to show.
 

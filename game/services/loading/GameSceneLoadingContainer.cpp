@@ -1,6 +1,6 @@
-#include "game/scenes/loading/GameSceneLoadingContainer.h"
+#include "game/services/loading/GameSceneLoadingContainer.h"
 
-#include "game/scenes/loading/GameSceneUILoading.h"
+#include "game/services/loading/GameSceneUILoading.h"
 #include "game/services/resource/ResourceManager.h"
 
 namespace tidewake {

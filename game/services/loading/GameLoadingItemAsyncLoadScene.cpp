@@ -1,7 +1,7 @@
-#include "game/scenes/loading/GameLoadingItemAsyncLoadScene.h"
+#include "game/services/loading/GameLoadingItemAsyncLoadScene.h"
 
-#include "game/scenes/loading/GameLoadingItemLoadScene.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/loading/GameLoadingItemLoadScene.h"
+#include "game/services/scene/GameSceneManager.h"
 
 namespace tidewake {
 

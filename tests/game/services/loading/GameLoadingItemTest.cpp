@@ -1,11 +1,11 @@
-#include "game/scenes/loading/GameLoadingItem.h"
+#include "game/services/loading/GameLoadingItem.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace tidewake {

@@ -1,7 +1,7 @@
-#include "game/scenes/scene/GameScene.h"
+#include "game/services/scene/GameScene.h"
 
 #include "engine/core/Time.h"
-#include "game/scenes/scene/GameSceneManager.h"
+#include "game/services/scene/GameSceneManager.h"
 
 namespace tidewake {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/scene/NotificationHelper.h"
+#include "game/services/scene/NotificationHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Loads shown behind the overlay: containers and their items.
-#include "game/scenes/loading/GameLoadingContainer.h"
+#include "game/services/loading/GameLoadingContainer.h"
 
-#include "game/scenes/loading/GameUILoading.h"
+#include "game/services/loading/GameUILoading.h"
 #include "game/services/resource/ResourceManager.h"
 
 namespace tidewake {
