@@ -7,8 +7,8 @@ layer and those below it; tests, tools and benchmarks stand outside and may incl
 Inside the game the same holds between its folders, lowest first: services, data, fishing,
 windows, scenes. A call upward goes through a message, a registered handler or the window
 manager's openers. The folders in GAME_PENDING still include upward (the fishing states drive
-the HUD, the HUD and windows look up the play scene, some services read tables) and are checked
-once they are cut.
+the HUD and open the catch windows, some services read tables and settings, three message types
+carry fishing and play state types) and are checked once they are cut.
 """
 import re
 import sys
@@ -20,7 +20,6 @@ GAME_PENDING = {
     "game/services/ads", "game/services/messages", "game/services/resource", "game/services/screen",
     "game/services/social",
     "game/fishing/state",
-    "game/windows/aquarium", "game/windows/hud", "game/windows/tutorial",
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/', re.MULTILINE)
 GAME_INCLUDE = re.compile(r'^\s*#\s*include\s*"game/([^"/]+)/', re.MULTILINE)

@@ -16,6 +16,7 @@
 #include "game/services/scene/SceneLoads.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/base/UIGameWindow.h"
+#include "game/windows/aquarium/UIAquariumScene.h"
 #include "game/windows/tutorial/TutorialManager.h"
 
 namespace tidewake {
@@ -31,6 +32,27 @@ const bool kSceneMapsJoined = (SceneMaps::joinAquarium([] {
                                    return scene->mapMgr();
                                }),
                                true);
+
+engine::Ref<AquariumScene> currentAquarium() {
+    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
+    engine::Ref<AquariumScene> scene;
+    if (scenes) scenes->tryGetCurrentScene<AquariumScene>(eScene::Aquarium, scene);
+    return scene;
+}
+
+// The aquarium HUD finds itself and leaves through the scene's own guard.
+const bool kHudJoined = (UIAquariumScene::join(
+                             [] {
+                                 engine::Ref<AquariumScene> scene = currentAquarium();
+                                 return scene ? scene->getUI<UIAquariumScene>() : engine::Ref<UIAquariumScene>();
+                             },
+                             [] {
+                                 engine::Ref<AquariumScene> scene = currentAquarium();
+                                 if (!scene) return false;
+                                 scene->loadPlayScene();
+                                 return true;
+                             }),
+                         true);
 
 }  // namespace
 

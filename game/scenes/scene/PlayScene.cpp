@@ -70,6 +70,13 @@ bool readDay(const engine::Ref<PlayScene>& scene, float& dayEvaluate) {
 
 const bool kSceneryDayJoined = (SceneryDay::join(&findPlayScene, &readDay), true);
 
+const bool kHudJoined = (HudState::join(&findPlayScene,
+                                        [] {
+                                            engine::Ref<PlayScene> play = findPlayScene();
+                                            return play ? play->getUI<UIPlayScene>() : engine::Ref<UIPlayScene>();
+                                        }),
+                         true);
+
 const bool kSceneMapsJoined = (SceneMaps::joinPlay(
                                    [] { return static_cast<bool>(findPlayScene()); },
                                    [] {

@@ -13,7 +13,8 @@
 #include "game/fishing/map/MapManager.h"
 #include "game/windows/aquarium/UIAquariumScene.h"
 #include "game/windows/layout/UILayoutGroup.h"
-#include "game/scenes/messages/PlaySceneTarget.h"
+#include "game/fishing/map/MapManager.h"
+#include "game/fishing/map/SceneMaps.h"
 #include "game/services/resource/ResourceManager.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/scheduler/eScheduler.h"
@@ -148,9 +149,7 @@ void UIAquariumFishLayoutGroupItem::sell(engine::Ref<UIAquariumFishLayoutGroupIt
         return;
     }
     std::shared_ptr<const FishRow> row = fishRow(slot.fishId);
-    if (engine::Ref<AquariumScene> scene = currentAquariumScene()) {
-        if (MapManager* map = scene->mapMgr().get()) map->removeAquariumFish(slot.uid);
-    }
+    if (MapManager* map = SceneMaps::aquariumMaps().get()) map->removeAquariumFish(slot.uid);
     aquarium.removeFish(aquariumId, slotId);
     if (row) User::instance().userCurrency().increaseGold(FishPrice::saleGold(row->price(), FishPrice::goldBonusRate()));
     if (UIAquariumFishLayoutGroupItem* shown = item.get()) {

@@ -5,9 +5,7 @@
 #include "engine/tween/Ease.h"
 #include "framework/console/Console.h"
 #include "game/data/user/User.h"
-#include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/services/names/eScene.h"
-#include "game/scenes/scene/AquariumScene.h"
 #include "game/services/scene/SceneLoads.h"
 #include "game/windows/tutorial/TutorialManager.h"
 #include "game/services/tween/TweenHelper.h"
@@ -22,8 +20,7 @@ void UIAquariumScene::onAwake() {
 }
 
 engine::Ref<UIAquariumScene> UIAquariumScene::current() {
-    engine::Ref<AquariumScene> scene = currentAquariumScene();
-    return scene ? scene->getUI<UIAquariumScene>() : engine::Ref<UIAquariumScene>();
+    return s_current ? s_current() : engine::Ref<UIAquariumScene>();
 }
 
 UIAquariumFishLayoutGroup* UIAquariumScene::fishList() const {
@@ -64,10 +61,7 @@ void UIAquariumScene::setActiveMainPanel(bool active, bool isFade) {
 
 void UIAquariumScene::onExit() {
     // Through the scene's own guard: a second tap, or the back key after it, starts no second load.
-    if (engine::Ref<AquariumScene> scene = currentAquariumScene()) {
-        scene->loadPlayScene();
-        return;
-    }
+    if (s_leave && s_leave()) return;
     SceneLoads::loadBehindOverlay(eScene::Play, std::make_shared<Zelkor::LoadSceneData>());
 }
 

@@ -28,8 +28,17 @@ public:
     engine::Ref<UIAquariumSlots> uiAquariumSlots() const { return m_uiAquariumSlots; }
     engine::Ref<engine::Canvas> mainCanvas() const { return m_mainCanvas; }
 
+    using CurrentLookup = engine::Ref<UIAquariumScene> (*)();
+    using Leave = bool (*)();
+
     // The aquarium HUD when "Aquarium" is the current scene, else empty.
     static engine::Ref<UIAquariumScene> current();
+    // The aquarium scene registers how its HUD is found and how it goes back to "Play" (false
+    // when it is not the current scene).
+    static void join(CurrentLookup current, Leave leave) {
+        s_current = current;
+        s_leave = leave;
+    }
     // The slot panel's fish list, or null (within a call).
     UIAquariumFishLayoutGroup* fishList() const;
 
@@ -43,6 +52,10 @@ public:
 
 protected:
     void onAwake() override;
+
+private:
+    static inline CurrentLookup s_current = nullptr;
+    static inline Leave s_leave = nullptr;
 };
 
 }  // namespace tidewake

@@ -4,8 +4,6 @@
 #include "game/data/user/User.h"
 #include "game/data/user/UserChestListener.h"
 #include "game/windows/hud/UIPlayScene.h"
-#include "game/scenes/messages/PlaySceneTarget.h"
-#include "game/scenes/scene/PlayScene.h"
 
 namespace tidewake {
 
@@ -25,12 +23,9 @@ const bool kChestListenerJoined = (setChestRemovedListener(&removeFromChestStrip
 
 bool HudState::isCarryTutorialDone() { return User::instance().userTutorial().isCompleted(kTutorialCarry); }
 
-engine::Ref<PlayScene> HudState::playScene() { return currentPlayScene(); }
+engine::Ref<PlayScene> HudState::playScene() { return s_playScene ? s_playScene() : engine::Ref<PlayScene>(); }
 
-engine::Ref<UIPlayScene> HudState::playUI() {
-    engine::Ref<PlayScene> play = playScene();
-    return play ? play->getUI<UIPlayScene>() : engine::Ref<UIPlayScene>();
-}
+engine::Ref<UIPlayScene> HudState::playUI() { return s_playUI ? s_playUI() : engine::Ref<UIPlayScene>(); }
 
 void HudState::show(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (engine::SceneObject* o = object.get()) o->setActive(active);

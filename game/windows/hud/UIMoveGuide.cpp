@@ -1,15 +1,14 @@
 #include "game/windows/hud/UIMoveGuide.h"
 
 #include "game/fishing/manager/FishingManager.h"
+#include "game/fishing/map/SceneMaps.h"
+#include "game/fishing/rig/Player.h"
 #include "game/windows/hud/HudState.h"
-#include "game/scenes/scene/PlayScene.h"
 
 namespace tidewake {
 
 void UIMoveGuide::refresh() {
-    engine::Ref<PlayScene> play = HudState::playScene();
-    if (!play) return;
-    FishingManager* fishing = play->fishingMgr().get();
+    FishingManager* fishing = SceneMaps::playFishing().get();
     Player* player = fishing ? fishing->player().get() : nullptr;
     if (!player) return;
     const float x = player->position().x;

@@ -12,7 +12,7 @@
 #include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/state/FishingStateMachine.h"
 #include "game/windows/hud/HudState.h"
-#include "game/scenes/scene/PlayScene.h"
+#include "game/fishing/map/SceneMaps.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/book/UIBookWindow.h"
 #include "game/windows/carry/UIFishLayoutGroup.h"
@@ -56,8 +56,7 @@ void UIQuestMiniLayoutGroupItem::refresh() {
 }
 
 void UIQuestMiniLayoutGroupItem::onClick() {
-    engine::Ref<PlayScene> play = HudState::playScene();
-    FishingManager* fishing = play ? play->fishingMgr().get() : nullptr;
+    FishingManager* fishing = SceneMaps::playFishing().get();
     if (!fishing || fishing->getCurStateCase() != static_cast<int32_t>(FishingStateMachine::eCase::Idle)) return;
     if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
         windows->openBookWindow(std::make_shared<UIBookWindowCreateData>());

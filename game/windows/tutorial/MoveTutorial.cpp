@@ -3,6 +3,7 @@
 #include "engine/routine/Wait.h"
 #include "framework/console/Console.h"
 #include "game/fishing/manager/FishingManager.h"
+#include "game/fishing/map/SceneMaps.h"
 #include "game/fishing/rig/Player.h"
 #include "game/windows/hud/HudState.h"
 #include "game/windows/hud/UIPlayScene.h"
@@ -11,7 +12,6 @@
 #include "game/services/messages/MsgRefreshMoveEndAreaTrigger.h"
 #include "game/services/names/eScene.h"
 #include "game/services/scene/GameSceneManager.h"
-#include "game/scenes/scene/PlayScene.h"
 
 namespace tidewake {
 
@@ -23,10 +23,7 @@ void MoveTutorial::onAwake() {
 void MoveTutorial::initialize(const TutorialCreateData& createData) { Tutorial::initialize(createData); }
 
 void MoveTutorial::begin() {
-    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
-    engine::Ref<PlayScene> play;
-    if (!scenes || !scenes->tryGetCurrentScene(eScene::Play, play)) return;
-    FishingManager* fishing = play->fishingMgr().get();
+    FishingManager* fishing = SceneMaps::playFishing().get();
     engine::Ref<Player> player = fishing ? fishing->player() : engine::Ref<Player>();
     if (player) startRoutine(coMove(player));
 }

@@ -6,12 +6,12 @@
 #include "engine/tween/Tweens.h"
 #include "framework/console/Console.h"
 #include "game/fishing/manager/FishingManager.h"
+#include "game/fishing/map/SceneMaps.h"
 #include "game/fishing/rig/Player.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgUISetActiveMainPanel.h"
 #include "game/services/names/eScene.h"
 #include "game/services/scene/GameSceneManager.h"
-#include "game/scenes/scene/PlayScene.h"
 
 namespace tidewake {
 
@@ -22,10 +22,7 @@ void ObserveFishTutorial::onAwake() {
 void ObserveFishTutorial::initialize(const TutorialCreateData& createData) { Tutorial::initialize(createData); }
 
 void ObserveFishTutorial::begin() {
-    engine::Ref<GameSceneManager> scenes = GameSceneManager::instance();
-    engine::Ref<PlayScene> play;
-    if (!scenes || !scenes->tryGetCurrentScene(eScene::Play, play)) return;
-    FishingManager* fishing = play->fishingMgr().get();
+    FishingManager* fishing = SceneMaps::playFishing().get();
     engine::Ref<Player> player = fishing ? fishing->player() : engine::Ref<Player>();
     if (player) startRoutine(coObserve(player));
 }
