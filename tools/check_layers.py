@@ -17,7 +17,7 @@ from pathlib import Path
 LAYERS = ["engine", "framework", "game", "content", "app"]
 GAME_LAYERS = ["services", "data", "fishing", "windows", "scenes"]
 GAME_PENDING = {
-    "game/services/ads", "game/services/messages", "game/services/resource", "game/services/screen",
+    "game/services/ads", "game/services/messages", "game/services/resource",
     "game/services/social",
     "game/fishing/state",
 }

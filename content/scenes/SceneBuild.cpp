@@ -8,10 +8,10 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "game/services/names/eTag.h"
-#include "game/services/screen/CanvasMatchWidthOrHeight.h"
-#include "game/services/screen/Fps.h"
-#include "game/services/screen/FrameRate.h"
-#include "game/services/screen/SafeAreaApplyer.h"
+#include "game/windows/screen/CanvasMatchWidthOrHeight.h"
+#include "game/windows/screen/Fps.h"
+#include "game/windows/screen/FrameRate.h"
+#include "game/windows/screen/SafeAreaApplyer.h"
 
 namespace tidewake::content {
 

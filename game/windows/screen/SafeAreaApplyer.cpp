@@ -1,4 +1,4 @@
-#include "game/services/screen/SafeAreaApplyer.h"
+#include "game/windows/screen/SafeAreaApplyer.h"
 
 #include "engine/ui/Screen.h"
 

@@ -1,4 +1,4 @@
-#include "game/services/screen/Fps.h"
+#include "game/windows/screen/Fps.h"
 
 #include <gtest/gtest.h>
 

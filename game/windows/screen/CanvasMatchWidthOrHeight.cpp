@@ -1,5 +1,5 @@
-// Screen fitting, safe area and frame rate.
-#include "game/services/screen/CanvasMatchWidthOrHeight.h"
+// Screen fitting, the safe area and the frame-rate display: components of the window canvases.
+#include "game/windows/screen/CanvasMatchWidthOrHeight.h"
 
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Screen.h"

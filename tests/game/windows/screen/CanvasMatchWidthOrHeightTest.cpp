@@ -1,4 +1,4 @@
-#include "game/services/screen/CanvasMatchWidthOrHeight.h"
+#include "game/windows/screen/CanvasMatchWidthOrHeight.h"
 
 #include <gtest/gtest.h>
 
