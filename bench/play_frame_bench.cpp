@@ -24,7 +24,7 @@
 #include "game/fishing/state/FishingStateMachineControlPower.h"
 #include "game/fishing/state/FishingStateMachineIdle.h"
 #include "game/services/scene/GameSceneManager.h"
-#include "game/scenes/scene/PlayScene.h"
+#include "game/scenes/play/PlayScene.h"
 #include "tests/support/EngineReset.h"
 
 namespace {

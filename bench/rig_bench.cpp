@@ -19,7 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneServices.h"
 #include "game/services/scene/GameSceneManager.h"
-#include "game/scenes/scene/PlayScene.h"
+#include "game/scenes/play/PlayScene.h"
 #include "framework/console/Console.h"
 #include "framework/verlet/Verlet.h"
 #include "game/data/save/GameConstants.h"

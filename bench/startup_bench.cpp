@@ -18,7 +18,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/user/User.h"
 #include "game/services/scene/GameSceneManager.h"
-#include "game/scenes/scene/PlayScene.h"
+#include "game/scenes/play/PlayScene.h"
 #include "tests/support/EngineReset.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "game/scenes/scene/LoadMapScene.h"
 #include "game/scenes/scene/LogoScene.h"
 #include "game/scenes/scene/MapEditorScene.h"
-#include "game/scenes/scene/PlayScene.h"
+#include "game/scenes/play/PlayScene.h"
 #include "game/scenes/scene/StartScene.h"
 #include "game/scenes/scene/UILoadDataScene.h"
 #include "game/scenes/scene/UILoadMapScene.h"

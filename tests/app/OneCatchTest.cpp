@@ -23,7 +23,7 @@
 #include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/rig/Player.h"
 #include "game/services/scene/GameSceneManager.h"
-#include "game/scenes/scene/PlayScene.h"
+#include "game/scenes/play/PlayScene.h"
 #include "tests/app/HeadlessPlayFixture.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "game/services/scene/GameSceneManager.h"
 #include "game/windows/hud/UITipWordBubble.h"
 #include "game/services/names/eScene.h"
-#include "game/scenes/scene/PlayScene.h"
+#include "game/scenes/play/PlayScene.h"
 #include "tests/app/HeadlessPlayFixture.h"
 #include "tests/support/AllocationCount.h"
 

@@ -5,6 +5,7 @@
 #include "game/data/save/UserDataSerializer.h"
 #include "game/services/scene/GameSceneManager.h"
 #include "game/services/scene/NotificationHelper.h"
+#include "game/services/social/GameSocialGoogle.h"
 
 namespace tidewake {
 
@@ -27,6 +28,9 @@ void onApplicationPause(bool pause) {
 }
 
 const bool kPauseJoined = (GameSceneManager::setPauseHandler(&onApplicationPause), true);
+
+const bool kCaughtCountJoined =
+    (GameSocialGoogle::setCaughtFishCountSource([] { return User::instance().userInfo().caughtFishCount(); }), true);
 
 }  // namespace
 

@@ -14,21 +14,13 @@
 #include "framework/singleton/DisposableBehaviour.h"
 #include "framework/state/StateFunction.h"
 #include "game/fishing/camera/BoxBlur.h"
+#include "game/services/messages/StateCases.h"
 
 namespace tidewake {
 
 class CameraController : public Zelkor::DisposableBehaviour {
 public:
-    enum class eCamera : int32_t {
-        None = 0,
-        Follow = 1,
-        CastingReady = 2,
-        Casting = 3,
-        Move = 4,
-        Idle = 5,
-        ReelingEnd = 6,
-        Intro = 7,  // no registered state
-    };
+    using eCamera = eCameraCase;
 
     // Authored references and sizes (the class defaults stand when a scene sets none).
     engine::Ref<engine::Camera> m_mainCamera;

@@ -235,7 +235,7 @@ void Fish::beginFollow(const Zelkor::Args&) { showMark(ePool::ExclamationEffect)
 
 void Fish::failCast(int32_t stringId, const Zelkor::Args& args) {
     setStateCase(eState::EatAndReturn);
-    GameMsgManager::post<MsgSetFishingState>(FishingStateMachine::eCase::Fail);
+    GameMsgManager::post<MsgSetFishingState>(eFishingCase::Fail);
     GameMsgManager::post<MsgUIPopTriggerTextEffect>(kFishingText, StringHelper::get(stringId, args), Zelkor::Args{});
     playSound(11005);
 }

@@ -6,6 +6,7 @@
 
 #include "framework/core/Args.h"
 #include "framework/state/StateMachine.h"
+#include "game/services/messages/StateCases.h"
 
 namespace tidewake {
 
@@ -13,17 +14,7 @@ class FishingManager;
 
 class FishingStateMachine : public Zelkor::StateMachine {
 public:
-    enum class eCase : int32_t {
-        Intro = 0,
-        Idle = 1,
-        Move = 2,
-        ControlPower = 3,
-        Casting = 4,
-        Reeling = 5,
-        ReelingEnd = 6,
-        Fail = 7,
-        ReelReturn = 8,
-    };
+    using eCase = eFishingCase;
 
     using StateMachine::initialize;
     // The base's initialize with no arguments (current state -1), then addCases. No state is

@@ -10,7 +10,7 @@
 #include "game/services/names/eScene.h"
 #include "game/services/scene/AquariumLoadSceneData.h"
 #include "game/services/scene/GameSceneManager.h"
-#include "game/services/scene/SceneLoads.h"
+#include "game/services/loading/SceneLoads.h"
 
 namespace tidewake {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/fishing/manager/FishingManager.h"
 #include "game/scenes/scene/AquariumScene.h"
-#include "game/scenes/scene/PlayScene.h"
+#include "game/scenes/play/PlayScene.h"
 
 namespace tidewake {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/state/StateMachine.h"
+#include "game/services/messages/StateCases.h"
 
 namespace tidewake {
 
@@ -12,7 +13,7 @@ class PlayScene;
 
 class PlayStateMachine : public Zelkor::StateMachine {
 public:
-    enum class eCase : int32_t { Intro = 0, Cartoon = 1, Idle = 2, MoveScene = 3 };
+    using eCase = ePlayCase;
 
     using Zelkor::StateMachine::initialize;
     // Registers one case of each kind, Intro, Cartoon, Idle and MoveScene in that order.

@@ -5,7 +5,7 @@
 
 #include "framework/console/Console.h"
 #include "game/services/resource/eResource.h"
-#include "game/scenes/scene/PlayScene.h"
+#include "game/scenes/play/PlayScene.h"
 #include "game/services/sound/SoundManager.h"
 
 namespace tidewake {

@@ -11,7 +11,7 @@
 #include "game/services/messages/MsgUIShowAreaTitleByPortAreaTrigger.h"
 #include "game/services/names/eScene.h"
 #include "game/services/scene/GameSceneManager.h"
-#include "game/scenes/scene/PlayScene.h"
+#include "game/scenes/play/PlayScene.h"
 #include "game/windows/tutorial/TutorialManager.h"
 
 namespace tidewake {

@@ -13,8 +13,8 @@
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgSetCameraState.h"
 #include "game/services/resource/eResource.h"
-#include "game/scenes/scene/PlayScene.h"
-#include "game/scenes/scene/UserMapId.h"
+#include "game/scenes/play/PlayScene.h"
+#include "game/scenes/play/UserMapId.h"
 #include "game/services/sound/SoundManager.h"
 
 namespace tidewake {

@@ -1,4 +1,4 @@
-// The scenes that put the game together: logo, start, data and map loads, play, aquarium.
+// The scenes that put the game together: logo, start, data and map loads, aquarium; play has its own folder.
 #include "game/scenes/scene/AquariumScene.h"
 
 #include <memory>
@@ -13,7 +13,7 @@
 #include "game/services/names/eTag.h"
 #include "game/services/scene/AquariumLoadSceneData.h"
 #include "game/services/scene/GameSceneManager.h"
-#include "game/services/scene/SceneLoads.h"
+#include "game/services/loading/SceneLoads.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/base/UIGameWindow.h"
 #include "game/windows/aquarium/UIAquariumScene.h"

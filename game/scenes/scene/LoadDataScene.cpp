@@ -11,7 +11,7 @@
 #include "game/services/scene/GameSceneManager.h"
 #include "game/services/scene/LoadDataLoadSceneData.h"
 #include "game/services/scene/PlayLoadSceneData.h"
-#include "game/services/scene/SceneLoads.h"
+#include "game/services/loading/SceneLoads.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/windows/base/GameUIManager.h"
 

@@ -8,7 +8,7 @@
 #include "game/services/scene/GameSceneManager.h"
 #include "game/services/scene/LoadMapLoadSceneData.h"
 #include "game/services/scene/PlayLoadSceneData.h"
-#include "game/services/scene/SceneLoads.h"
+#include "game/services/loading/SceneLoads.h"
 
 namespace tidewake {
 

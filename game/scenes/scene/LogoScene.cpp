@@ -18,7 +18,7 @@
 #include "game/services/names/eTag.h"
 #include "game/services/pool/GamePoolManager.h"
 #include "game/services/scene/PlayLoadSceneData.h"
-#include "game/services/scene/SceneLoads.h"
+#include "game/services/loading/SceneLoads.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/ads/InAppManager.h"
 #include "game/services/sound/SoundManager.h"

@@ -1,4 +1,4 @@
-// Loads shown behind the overlay: containers and their items.
+// Scene loads behind the overlay: the load steps, their containers and overlays.
 #include "game/services/loading/GameLoadingContainer.h"
 
 #include "game/services/loading/GameUILoading.h"

@@ -8,13 +8,13 @@
 #include "engine/core/Transform.h"
 #include "framework/core/Args.h"
 #include "framework/message/Msg.h"
-#include "game/fishing/camera/CameraController.h"
+#include "game/services/messages/StateCases.h"
 
 namespace tidewake {
 
 class MsgSetCameraState : public Zelkor::Msg {
 public:
-    MsgSetCameraState(CameraController::eCamera type, engine::Ref<engine::Transform> target,
+    MsgSetCameraState(eCameraCase type, engine::Ref<engine::Transform> target,
                       const Zelkor::Args& args = {});
     // Stores priority and delay only; the game never uses it.
     MsgSetCameraState(int32_t _priority, float _delay) : Msg(_priority, _delay) {}

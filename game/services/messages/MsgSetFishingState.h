@@ -3,13 +3,13 @@
 
 #include "framework/core/Args.h"
 #include "framework/message/Msg.h"
-#include "game/fishing/state/FishingStateMachine.h"
+#include "game/services/messages/StateCases.h"
 
 namespace tidewake {
 
 class MsgSetFishingState : public Zelkor::Msg {
 public:
-    MsgSetFishingState(FishingStateMachine::eCase state, const Zelkor::Args& args = {});
+    MsgSetFishingState(eFishingCase state, const Zelkor::Args& args = {});
     // Stores priority and delay only; the game never uses it.
     MsgSetFishingState(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
 };

@@ -5,13 +5,13 @@
 
 #include "framework/core/Args.h"
 #include "framework/message/Msg.h"
-#include "game/scenes/play/PlayStateMachine.h"
+#include "game/services/messages/StateCases.h"
 
 namespace tidewake {
 
 class MsgSetPlayState : public Zelkor::Msg {
 public:
-    explicit MsgSetPlayState(PlayStateMachine::eCase state, const Zelkor::Args& args = {});
+    explicit MsgSetPlayState(ePlayCase state, const Zelkor::Args& args = {});
     // Stores priority and delay only; the game never uses it.
     MsgSetPlayState(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
 };

@@ -1,4 +1,4 @@
-// The scene service: the scene manager, the scene base, scene loads behind the overlay and their load data.
+// The scene service: the scene manager, the scene base, the scenes' load data, reminders on pause.
 #pragma once
 // To "Aquarium": the aquarium to show.
 

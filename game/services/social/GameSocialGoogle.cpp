@@ -16,13 +16,12 @@
 #include "game/data/tables/AchievementsTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
 #include "game/services/loading/GameLoadingContainer.h"
 #include "game/services/loading/GameLoadingItem.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgYesNoMessageWindow.h"
 #include "game/services/scene/LoadDataLoadSceneData.h"
-#include "game/services/scene/SceneLoads.h"
+#include "game/services/loading/SceneLoads.h"
 
 namespace tidewake {
 
@@ -73,7 +72,7 @@ void GameSocialGoogle::answer(const ResultCallback& callback, eSocialResult resu
 }
 
 void GameSocialGoogle::setAchievementCaughtFishCount() {
-    const int64_t caught = User::instance().userInfo().caughtFishCount();
+    const int64_t caught = s_caughtFishCount ? s_caughtFishCount() : 0;
     forEachAchievement(eAchievementType::CaughtFishCount, [&](const AchievementsRow& row) {
         if (row.value() <= caught) setAchievement(row.achievementId(), kUnlocked, {});
     });

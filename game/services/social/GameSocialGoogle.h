@@ -36,8 +36,13 @@ public:
     bool isShowing() const { return m_isShowing; }
 
     void setLeaderboard(int64_t caughtFishCount) { (void)caughtFishCount; }
-    // Reports 100 for every CaughtFishCount row whose value the lifetime count has reached.
+    using CountSource = int64_t (*)();
+
+    // Reports 100 for every CaughtFishCount row whose value the lifetime count has reached (0
+    // while the player's state has registered no count).
     void setAchievementCaughtFishCount();
+    // The player's state registers where the lifetime caught-fish count is read.
+    static void setCaughtFishCountSource(CountSource source) { s_caughtFishCount = source; }
     // Reports 100 for every CaughtFish row whose value is this fish's table id.
     void setAchievementCaughtFish(int32_t fishId);
 
@@ -80,6 +85,8 @@ protected:
     void loadCloudBlob(const std::string& data, const ResultCallback& callback);
 
 private:
+    static inline CountSource s_caughtFishCount = nullptr;
+
     engine::Routine coTimeout(std::shared_ptr<bool> answered, std::function<void()> onTimeout);
     static bool isReachable();
     static void answer(const ResultCallback& callback, eSocialResult result);

@@ -6,7 +6,7 @@
 #include "framework/console/Console.h"
 #include "game/data/user/User.h"
 #include "game/services/names/eScene.h"
-#include "game/services/scene/SceneLoads.h"
+#include "game/services/loading/SceneLoads.h"
 #include "game/windows/tutorial/TutorialManager.h"
 #include "game/services/tween/TweenHelper.h"
 

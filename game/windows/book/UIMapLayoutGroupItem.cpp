@@ -16,7 +16,7 @@
 #include "game/services/messages/MsgYesNoMessageWindow.h"
 #include "game/services/names/eScene.h"
 #include "game/services/scene/LoadMapLoadSceneData.h"
-#include "game/services/scene/SceneLoads.h"
+#include "game/services/loading/SceneLoads.h"
 #include "game/windows/UIView.h"
 #include "game/windows/book/UIMapLayoutGroup.h"
 
@@ -89,7 +89,7 @@ void UIMapLayoutGroupItem::moveToMap(int32_t mapId) {
     auto data = std::make_shared<LoadMapLoadSceneData>();
     data->mapId = mapId;
     SceneLoads::loadBehindOverlay(eScene::LoadMap, data);
-    GameMsgManager::post<MsgSetPlayState>(PlayStateMachine::eCase::MoveScene);
+    GameMsgManager::post<MsgSetPlayState>(ePlayCase::MoveScene);
 }
 
 }  // namespace tidewake

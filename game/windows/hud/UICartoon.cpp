@@ -71,7 +71,7 @@ void UICartoon::onSkip() {
                 .setEase(engine::Ease::Linear)
                 .setUnscaledTime()
                 .onComplete([self] {
-                    GameMsgManager::post<MsgSetPlayState>(PlayStateMachine::eCase::Intro, Zelkor::Args{});
+                    GameMsgManager::post<MsgSetPlayState>(ePlayCase::Intro, Zelkor::Args{});
                     if (self) engine::World::destroy(engine::Ref<engine::SceneObject>(&self->sceneObject()));
                 });
         });

@@ -12,7 +12,7 @@
 #include "game/services/names/eScene.h"
 #include "game/services/resource/ResourceManager.h"
 #include "game/services/scene/LoadDataLoadSceneData.h"
-#include "game/services/scene/SceneLoads.h"
+#include "game/services/loading/SceneLoads.h"
 #include "game/windows/base/GameUIManager.h"
 
 namespace tidewake {

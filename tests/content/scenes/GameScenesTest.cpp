@@ -24,7 +24,7 @@
 #include "game/services/scene/AquariumLoadSceneData.h"
 #include "game/scenes/scene/AquariumScene.h"
 #include "game/services/scene/LoadDataLoadSceneData.h"
-#include "game/services/scene/SceneLoads.h"
+#include "game/services/loading/SceneLoads.h"
 #include "engine/device/Application.h"
 #include "game/windows/aquarium/UIAquariumScene.h"
 #include "game/services/ads/InAppManager.h"

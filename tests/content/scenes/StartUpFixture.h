@@ -14,7 +14,7 @@
 #include "game/data/settings/DebugSettings.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/services/scene/GameSceneManager.h"
-#include "game/scenes/scene/PlayScene.h"
+#include "game/scenes/play/PlayScene.h"
 #include "game/services/ads/SerProl.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UiInput.h"

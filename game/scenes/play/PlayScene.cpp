@@ -1,4 +1,5 @@
-#include "game/scenes/scene/PlayScene.h"
+// The play scene and its states: intro, cartoon, idle, scene moves.
+#include "game/scenes/play/PlayScene.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/KeyCode.h"
@@ -29,7 +30,7 @@
 #include "game/services/pool/GamePoolManager.h"
 #include "game/services/scene/GameSceneManager.h"
 #include "game/services/scene/PlayLoadSceneData.h"
-#include "game/scenes/scene/UserMapId.h"
+#include "game/scenes/play/UserMapId.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/base/UIGameWindow.h"
 #include "game/windows/base/UIGameWindowCreateData.h"

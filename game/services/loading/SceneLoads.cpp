@@ -1,4 +1,4 @@
-#include "game/services/scene/SceneLoads.h"
+#include "game/services/loading/SceneLoads.h"
 
 #include <memory>
 #include <string>
