@@ -13,8 +13,7 @@
 #include "game/services/messages/MsgUIRefreshFishnetMarker.h"
 #include "game/services/resource/eResource.h"
 #include "game/services/sound/SoundManager.h"
-#include "game/windows/base/GameUIManager.h"
-#include "game/data/text/StringHelper.h"
+#include "game/services/messages/ToastNotice.h"
 
 namespace tidewake {
 
@@ -76,8 +75,7 @@ void FishingStateMachineIdle::press(bool fishingButtonDown, bool movePanelDown) 
 void FishingStateMachineIdle::pressFishingButton() {
     User& user = User::instance();
     if (user.userCarry().count() >= user.userStatus().maxCarry()) {
-        if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
-            windows->openToastWindow(StringHelper::get(kHoldFullText));
+        ToastNotice::show(kHoldFullText);
         if (engine::Ref<SoundManager> sound = SoundManager::instance())
             sound->play(eResource::SeFail, SoundType::SE, 0.0f, 0.0f, false, 3);
         return;
