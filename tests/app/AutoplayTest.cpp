@@ -113,7 +113,7 @@ TEST_F(HeadlessPlayFixture, AutoplayKeepsEarningGoldRunAfterRun) {
         const nlohmann::json stats = playForStats(o);
         ASSERT_TRUE(stats.is_object()) << "run " << run;
         EXPECT_GE(stats["sales"].get<int>(), 2) << "run " << run << ": " << stats.dump();
-        EXPECT_GT(stats["goldEarned"].get<int64_t>(), 900) << "run " << run << ": " << stats.dump();
+        EXPECT_GT(stats["goldEarned"].get<int64_t>(), 1000) << "run " << run << ": " << stats.dump();
         // Each run either spends on gear or saves up: the gold it ends with moved on.
         const int64_t gold = stats["gold"].get<int64_t>();
         if (lastGold >= 0) {
