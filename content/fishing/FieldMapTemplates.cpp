@@ -50,7 +50,8 @@ float lifeHalfHeight(eSizeType size) {
         case eSizeType::Large: return 2.5f;
         case eSizeType::Big: return 3.0f;
         case eSizeType::Huge: return 3.5f;
-        default: return 2.0f;
+        // Small fish keep to a thin band under the surface, where the first casts sink.
+        default: return 1.25f;
     }
 }
 

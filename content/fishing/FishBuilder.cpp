@@ -27,7 +27,7 @@ SizeClass sizeClass(eSizeType size) {
         case eSizeType::Large: return {1.0f, 5.0f, 2.5f, 1.0f, 2.5f, 2.2f, 4.5f, 3.0f, 90.0f, 2.0f};
         case eSizeType::Big: return {1.6f, 7.0f, 3.0f, 0.85f, 2.0f, 2.0f, 4.0f, 3.5f, 120.0f, 5.0f};
         case eSizeType::Huge: return {2.6f, 9.0f, 3.5f, 0.7f, 1.5f, 1.8f, 3.0f, 4.0f, 180.0f, 12.0f};
-        default: return {0.6f, 4.0f, 2.0f, 1.2f, 3.0f, 2.5f, 5.0f, 3.0f, 60.0f, 1.0f};
+        default: return {0.6f, 4.0f, 1.25f, 1.2f, 3.0f, 2.5f, 5.0f, 3.0f, 60.0f, 1.0f};
     }
 }
 
