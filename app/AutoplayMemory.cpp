@@ -5,6 +5,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/FileReplace.h"
+
 namespace tidewake {
 
 namespace {
@@ -123,16 +125,7 @@ AutoplayMemory AutoplayMemory::load(const std::filesystem::path& dataFolder, Fou
 }
 
 bool AutoplayMemory::save(const std::filesystem::path& dataFolder) const {
-    const std::filesystem::path file = dataFolder / kFileName;
-    const std::filesystem::path temp = dataFolder / (std::string(kFileName) + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text();
-        if (!out.flush()) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    return !ec;
+    return replaceFileWhole(dataFolder / kFileName, text());
 }
 
 }  // namespace tidewake

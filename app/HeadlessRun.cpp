@@ -132,15 +132,15 @@ int HeadlessRun::play(const AppOptions& options, const FrameHook& beforeFrame) {
             std::fflush(stdout);
         });
     std::optional<Autoplay> autoplay;
-    if (options.autoplay)
+    if (options.autoplay) {
         autoplay.emplace(
             *input, options.seed,
             [&report](const std::string& text) { report.note(static_cast<int64_t>(engine::Time::frameCount()), text); },
             data, options.fresh);
-    if (autoplay)
         autoplay->setTapNote([&report](const engine::SceneObject& object, const std::string& label) {
             report.tap(static_cast<int64_t>(engine::Time::frameCount()), object, label);
         });
+    }
 
     const int64_t frames = frameCount(options);
     int64_t ran = 0;

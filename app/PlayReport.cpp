@@ -51,11 +51,6 @@ std::string camelWords(std::string_view name) {
     return words;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-bool endsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 // HUD controls that show a picture, not a text.
 const char* controlWords(std::string_view name) {
     static const std::pair<const char*, const char*> known[] = {
@@ -76,7 +71,7 @@ std::string windowWords(const engine::SceneObject& object) {
         const std::string& name = t->sceneObject().name();
         if (name == "SerProl") return "the agreement panel";
         const std::size_t end = name.find("Window");
-        if (startsWith(name, "UI") && end != std::string::npos && end > 2)
+        if (name.starts_with("UI") && end != std::string::npos && end > 2)
             return "the " + camelWords(std::string_view(name).substr(2, end - 2)) + " window";
     }
     return {};
@@ -85,7 +80,7 @@ std::string windowWords(const engine::SceneObject& object) {
 // The list card an object lies in (its own or an ancestor), or null.
 const engine::SceneObject* cardOf(const engine::SceneObject& object) {
     for (const engine::Transform* t = &object.transform(); t; t = t->parent().get())
-        if (endsWith(t->sceneObject().name(), "LayoutGroupItem")) return &t->sceneObject();
+        if (t->sceneObject().name().ends_with("LayoutGroupItem")) return &t->sceneObject();
     return nullptr;
 }
 
@@ -235,9 +230,9 @@ std::string PlayReport::tapWords(const engine::SceneObject& object) {
     std::string words;
     if (const char* known = controlWords(name)) {
         words = known;
-    } else if (startsWith(name, "UIPlayChestNotificatorItem")) {
+    } else if (name.starts_with("UIPlayChestNotificatorItem")) {
         words = "the " + camelWords(std::string_view(name).substr(26)) + " chest on the chest strip";
-    } else if (endsWith(name, "LayoutGroupItem")) {
+    } else if (name.ends_with("LayoutGroupItem")) {
         const std::string shown = cardName(object);
         words = "the card " + (shown.empty() ? camelWords(name.substr(2, name.size() - 17)) : m_texts.withEnglish(shown));
     } else {
@@ -246,8 +241,8 @@ std::string PlayReport::tapWords(const engine::SceneObject& object) {
             words = m_texts.withEnglish(shown);
         } else {
             std::string_view bare = name;
-            if (startsWith(bare, "Btn")) bare.remove_prefix(3);
-            else if (startsWith(bare, "UI")) bare.remove_prefix(2);
+            if (bare.starts_with("Btn")) bare.remove_prefix(3);
+            else if (bare.starts_with("UI")) bare.remove_prefix(2);
             words = "the " + camelWords(bare);
         }
         if (const engine::SceneObject* card = cardOf(object)) {
@@ -262,13 +257,14 @@ std::string PlayReport::tapWords(const engine::SceneObject& object) {
 void PlayReport::tap(int64_t frame, const engine::SceneObject& object, const std::string& label) {
     if (m_quiet) return;
     // A purchase is told once, by what it bought (see observe).
-    const bool buys = startsWith(label, "upgrade ") || startsWith(label, "buy ");
+    const bool buys = label.starts_with("upgrade ") || label.starts_with("buy ");
     if (buys && !m_verbose) return;
     std::string text;
     // The autoplay's reason stays: a tutorial step, or what a button is pressed for.
-    if (startsWith(label, "tutorial ")) text = label.substr(0, label.find(':') + 1) + " ";
+    if (label.starts_with("tutorial ")) text = label.substr(0, label.find(':') + 1) + " ";
     text += "tap " + tapWords(object);
-    if (label.size() > object.name().size() && startsWith(label, object.name())) text += label.substr(object.name().size());
+    if (label.size() > object.name().size() && label.starts_with(object.name()))
+        text += label.substr(object.name().size());
     if (m_verbose) text += " [" + object.name() + (label == object.name() ? "" : ": " + label) + "]";
     note(frame, text);
 }

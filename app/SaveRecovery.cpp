@@ -74,9 +74,10 @@ std::optional<fs::path> moveStoreAside(const fs::path& dataFolder, std::string& 
     const std::string stem = store.stem().string();
     const std::string extension = store.extension().string();
     std::error_code ec;
-    fs::path target = dataFolder / (stem + "-damaged-" + timeStamp() + extension);
+    const std::string stamp = timeStamp();
+    fs::path target = dataFolder / (stem + "-damaged-" + stamp + extension);
     for (int n = 2; fs::exists(target, ec) || fs::exists(target.string() + "-wal", ec); ++n)
-        target = dataFolder / (stem + "-damaged-" + timeStamp() + "-" + std::to_string(n) + extension);
+        target = dataFolder / (stem + "-damaged-" + stamp + "-" + std::to_string(n) + extension);
     // The journal files go along: one left behind would be replayed into the new store.
     std::vector<std::pair<fs::path, fs::path>> moved;
     for (const char* suffix : {"", "-wal", "-shm"}) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FileReplace.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/text/WallClock.h"
 
@@ -56,21 +57,13 @@ engine::DateTime SimulatedClock::now() const {
 }
 
 bool SimulatedClock::save(const std::filesystem::path& dataFolder) const {
-    const std::filesystem::path file = dataFolder / kFileName;
-    const std::filesystem::path temp = dataFolder / (std::string(kFileName) + ".tmp");
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        // Rounded up to the second, so a resumed clock never lies before this run's end; a part
-        // under a millisecond is the float frame time's error, not time played.
-        const engine::DateTime t = now();
-        const int64_t part = t.ticks() % engine::TimeSpan::TicksPerSecond;
-        const bool whole = part < engine::TimeSpan::TicksPerMillisecond;
-        out << CommandLine::isoText(whole ? t : t.addTicks(engine::TimeSpan::TicksPerSecond - part)) << '\n';
-        if (!out.flush()) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    return !ec;
+    // Rounded up to the second, so a resumed clock never lies before this run's end; a part
+    // under a millisecond is the float frame time's error, not time played.
+    const engine::DateTime t = now();
+    const int64_t part = t.ticks() % engine::TimeSpan::TicksPerSecond;
+    const bool whole = part < engine::TimeSpan::TicksPerMillisecond;
+    const engine::DateTime stop = whole ? t : t.addTicks(engine::TimeSpan::TicksPerSecond - part);
+    return replaceFileWhole(dataFolder / kFileName, CommandLine::isoText(stop) + '\n');
 }
 
 }  // namespace tidewake

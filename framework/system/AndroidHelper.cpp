@@ -1,5 +1,6 @@
 #include "framework/system/AndroidHelper.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <exception>
@@ -52,18 +53,16 @@ std::vector<std::string> AndroidHelper::getAllGalleryImagePaths(int32_t limit) {
     const std::string dataColumn = "_data";
     std::vector<std::string> paths;
     try {
-        const std::string activity = AndroidBridge::getStatic(AndroidBridge::kPlayerClass, "currentActivity");
-        for (const char* field : {"EXTERNAL_CONTENT_URI", "INTERNAL_CONTENT_URI"}) {
-            const std::string location =
-                AndroidBridge::getStatic("android.provider.MediaStore$Images$Media", field);
+        const std::string activity =
+            AndroidBridge::getStatic(AndroidBridge::kPlayerClass, AndroidBridge::kCurrentActivity);
+        for (const char* field : {AndroidBridge::kExternalContentUri, AndroidBridge::kInternalContentUri}) {
+            const std::string location = AndroidBridge::getStatic(AndroidBridge::kImagesMediaClass, field);
             engine::ContentCursor cursor = AndroidBridge::managedQuery(activity, location, {dataColumn});
             if (!cursor.moveToFirst()) continue;
             do {
                 const std::string path = cursor.getString(cursor.getColumnIndex(dataColumn));
                 const std::string extension = lowerExtension(path);
-                bool accepted = false;
-                for (std::string_view e : kImageExtensions) accepted = accepted || extension == e;
-                if (accepted) {
+                if (std::ranges::find(kImageExtensions, extension) != kImageExtensions.end()) {
                     paths.push_back("file:///" + path);
                     if (limit > 0 && paths.size() >= static_cast<std::size_t>(limit)) return paths;
                 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,8 +19,6 @@
 #include "game/data/user/User.h"
 #include "app/ScreenReader.h"
 #include "tests/app/HeadlessPlayFixture.h"
-
-extern char** environ;
 
 namespace {
 
@@ -230,19 +226,9 @@ TEST_F(AutoplayResumeTest, ARunKilledInAMapsTrialLeavesItToTheNextRun) {
     ASSERT_EQ(play(o), 0);
     prepareSecondMap(o.dataFolder);
 
-    const std::string binary = TIDEWAKE_BINARY_DIR "/app/tidewake";
-    std::vector<std::string> args = {binary, "--data", o.dataFolder, "--seconds", "600", "--quiet", "--seed", "7",
-                                     "--start-time", "2026-05-01T09:00:00"};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = spawnGame({"--data", o.dataFolder, "--seconds", "600", "--quiet", "--seed", "7",
+                                 "--start-time", "2026-05-01T09:00:00"});
+    ASSERT_GT(pid, 0);
     // Killed as soon as the trial has counted a cast or two.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     int64_t castsAtKill = -1;

@@ -2,9 +2,7 @@
 // restart must find every stored record whole and no committed gold lost.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,8 +15,6 @@
 #include "engine/prefs/Preferences.h"
 #include "tests/app/HeadlessPlayFixture.h"
 
-extern char** environ;
-
 namespace {
 
 constexpr int kKills = 200;
@@ -29,19 +25,7 @@ constexpr int kMaxDelayMs = 450;
 
 // Starts the game on the folder with the autoplay, its output dropped; the child's pid or -1.
 pid_t startGame(const std::string& folder, int seed) {
-    const std::string binary = TIDEWAKE_BINARY_DIR "/app/tidewake";
-    std::vector<std::string> args = {binary, "--data", folder, "--seconds", "3600", "--quiet", "--seed", std::to_string(seed)};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? pid : -1;
+    return HeadlessPlayFixture::spawnGame({"--data", folder, "--seconds", "3600", "--quiet", "--seed", std::to_string(seed)});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/app/HeadlessPlayFixture.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -20,6 +22,8 @@
 #include "game/data/user/User.h"
 #include "tests/support/EngineReset.h"
 #include "tests/support/LogCapture.h"
+
+extern char** environ;
 
 void HeadlessPlayFixture::SetUp() {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -132,4 +136,20 @@ HeadlessPlayFixture::StoredGame HeadlessPlayFixture::readStore(const std::filesy
         stored.hold = carry->carryDatas;
     engine::Preferences::useMemory();
     return stored;
+}
+
+pid_t HeadlessPlayFixture::spawnGame(std::vector<std::string> args) {
+    const std::string binary = TIDEWAKE_BINARY_DIR "/app/tidewake";
+    args.insert(args.begin(), binary);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
 }

@@ -3,6 +3,7 @@
 // from a freshly registered content set, and reads back its stats and its store.
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <cstdint>
@@ -30,6 +31,9 @@ public:
     }
     // The deciphered JSON of that record; nullopt when absent or when it does not decipher.
     static std::optional<std::string> committedJson(const std::filesystem::path& dataFolder, std::string_view key);
+    // Starts the game binary with these arguments (after the program name), its output dropped;
+    // the child's pid, or -1 when it did not start.
+    static pid_t spawnGame(std::vector<std::string> args);
 
 protected:
     // What the game's own reading finds in a data folder's store.
