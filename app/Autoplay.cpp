@@ -6,7 +6,7 @@
 #include "app/ScreenReader.h"
 #include "engine/text/TimeSpan.h"
 #include "engine/text/WallClock.h"
-#include "game/fishing/fish/Fish.h"
+#include "game/fishing/map/Fish.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 
 namespace tidewake {

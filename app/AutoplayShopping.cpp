@@ -4,7 +4,7 @@
 #include "app/AutoplaySailing.h"
 #include "app/ScreenReader.h"
 #include "engine/ui/Button.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 
 namespace tidewake {
 

@@ -20,8 +20,8 @@
 #include "game/data/tables/MapTable.h"
 #include "game/data/tables/OptionItemTable.h"
 #include "game/data/tables/QuestTable.h"
-#include "game/data/user/User.h"
-#include "game/fishing/fish/Fish.h"
+#include "game/player/user/User.h"
+#include "game/fishing/map/Fish.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 
 namespace tidewake {

@@ -18,7 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/save/GameConstants.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "tests/support/EngineReset.h"
 
 namespace {

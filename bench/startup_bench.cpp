@@ -16,7 +16,7 @@
 #include "game/data/settings/DebugSettings.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/scene/GameSceneManager.h"
 #include "game/scenes/play/PlayScene.h"
 #include "tests/support/EngineReset.h"

@@ -26,7 +26,7 @@
 #include "game/data/save/UserDataSerializer.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/sound/SoundManager.h"
 #include "tests/game/data/save/SampleRecords.h"

@@ -3,16 +3,15 @@
 
 A folder is the directory a source file stands in ("engine/core"); folder A depends on B when a
 file of A includes a header of B. Each group of folders that reach each other is reported with
-the includes that join them. The game layer is left out while its fishing, window and scene
-folders still lean on each other; check_layers.py holds the game's folder order for the folders
-already cut.
+the includes that join them. check_layers.py holds the order of the layers and of the game's
+folder groups; this check keeps the folders inside each of them apart.
 """
 import re
 import sys
 from collections import defaultdict
 from pathlib import Path
 
-CHECKED = ["engine", "framework", "content", "app"]
+CHECKED = ["engine", "framework", "content", "app", "game"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
 

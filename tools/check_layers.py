@@ -4,23 +4,17 @@
 The layers, lowest first: engine, framework, game, content, app. A file may include its own
 layer and those below it; tests, tools and benchmarks stand outside and may include any layer.
 
-Inside the game the same holds between its folders, lowest first: services, data, fishing,
-windows, scenes. A call upward goes through a message, a registered handler or the window
-manager's openers. The folders in GAME_PENDING still include upward (the fishing states drive
-the HUD and open the catch windows, some services read tables and settings, three message types
-carry fishing and play state types) and are checked once they are cut.
+Inside the game the same holds between its folders, lowest first: data (design tables, settings,
+texts, the save store), services, player (the player's saved state), fishing, windows, scenes. A
+call upward goes through a message, a function slot the higher folder sets at start-up or the
+window manager's openers.
 """
 import re
 import sys
 from pathlib import Path
 
 LAYERS = ["engine", "framework", "game", "content", "app"]
-GAME_LAYERS = ["services", "data", "fishing", "windows", "scenes"]
-GAME_PENDING = {
-    "game/services/ads", "game/services/messages", "game/services/resource",
-    "game/services/social",
-    "game/fishing/state",
-}
+GAME_LAYERS = ["data", "services", "player", "fishing", "windows", "scenes"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"/]+)/', re.MULTILINE)
 GAME_INCLUDE = re.compile(r'^\s*#\s*include\s*"game/([^"/]+)/', re.MULTILINE)
 
@@ -44,7 +38,7 @@ def upward_includes(root: Path):
 def upward_game_includes(root: Path):
     for path, text in sources(root, "game"):
         relative = path.relative_to(root)
-        if relative.parent.as_posix() in GAME_PENDING or len(relative.parts) < 3:
+        if len(relative.parts) < 3:
             continue
         own = relative.parts[1]
         above = set(GAME_LAYERS[GAME_LAYERS.index(own) + 1:]) if own in GAME_LAYERS else set()

@@ -11,7 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/math/Vector3.h"
 #include "game/data/enums/eSizeType.h"
-#include "game/fishing/fish/Fish.h"
+#include "game/fishing/map/Fish.h"
 
 namespace tidewake::content {
 

@@ -22,7 +22,7 @@
 #include "game/windows/hud/UIPlayChestNotificatorItem.h"
 #include "game/windows/hud/UIQuestMiniLayoutGroupItem.h"
 #include "game/services/names/ePanel.h"
-#include "game/windows/carry/UIFishLayoutGroup.h"
+#include "game/windows/fish/UIFishLayoutGroup.h"
 
 namespace tidewake::content {
 

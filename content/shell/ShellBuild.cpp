@@ -6,7 +6,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
-#include "game/data/user/GoldTextCounterListener.h"
+#include "game/player/user/GoldTextCounterListener.h"
 
 namespace tidewake::content {
 

@@ -15,8 +15,8 @@
 #include "game/windows/book/UIMapWindow.h"
 #include "game/windows/book/UIQuestLayoutGroup.h"
 #include "game/windows/book/UIQuestLayoutGroupItem.h"
-#include "game/windows/book/eBookTab.h"
-#include "game/windows/carry/UIFishLayoutGroup.h"
+#include "game/windows/base/eBookTab.h"
+#include "game/windows/fish/UIFishLayoutGroup.h"
 
 namespace tidewake::content {
 

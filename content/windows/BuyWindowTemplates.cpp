@@ -6,7 +6,7 @@
 #include "content/shell/WindowBuild.h"
 #include "game/services/names/eWindow.h"
 #include "game/windows/buy/UIBuyWindow.h"
-#include "game/windows/buy/UINotEnoughGoldWindow.h"
+#include "game/windows/shop/UINotEnoughGoldWindow.h"
 #include "game/windows/chest/UIChestInfoWindow.h"
 #include "game/windows/reserve/UIDailyReserveWindow.h"
 

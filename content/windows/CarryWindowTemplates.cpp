@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "game/services/names/eWindow.h"
 #include "game/windows/carry/UICarryWindow.h"
-#include "game/windows/carry/UIFishInfoWindow.h"
-#include "game/windows/carry/UIFishLayoutGroup.h"
-#include "game/windows/carry/UISellWindow.h"
+#include "game/windows/fish/UIFishInfoWindow.h"
+#include "game/windows/fish/UIFishLayoutGroup.h"
+#include "game/windows/fish/UISellWindow.h"
 
 namespace tidewake::content {
 

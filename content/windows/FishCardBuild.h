@@ -10,7 +10,7 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
-#include "game/windows/carry/UIFishLayoutGroupItem.h"
+#include "game/windows/fish/UIFishLayoutGroupItem.h"
 
 namespace tidewake::content {
 

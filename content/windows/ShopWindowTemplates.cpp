@@ -13,7 +13,7 @@
 #include "game/windows/shop/UIShopLayoutGroupItem.h"
 #include "game/windows/shop/UIShopWindow.h"
 #include "game/windows/shop/UIShopWindowTabItem.h"
-#include "game/windows/shop/eShopTab.h"
+#include "game/windows/base/eShopTab.h"
 
 namespace tidewake::content {
 

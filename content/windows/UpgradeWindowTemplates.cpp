@@ -10,7 +10,7 @@
 #include "game/windows/upgrade/UIUpgradeLayoutGroup.h"
 #include "game/windows/upgrade/UIUpgradeLayoutGroupItem.h"
 #include "game/windows/upgrade/UIUpgradeWindow.h"
-#include "game/windows/upgrade/eBoxMenuTab.h"
+#include "game/windows/base/eBoxMenuTab.h"
 
 namespace tidewake::content {
 

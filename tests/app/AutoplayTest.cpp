@@ -16,7 +16,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/text/TimeSpan.h"
 #include "game/data/enums/eAbilityType.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "app/ScreenReader.h"
 #include "tests/app/HeadlessPlayFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "tests/app/HeadlessPlayFixture.h"
 
 // A first start under the autoplay: the tutorial chain of the first minutes is walked to its

@@ -19,7 +19,7 @@
 #include "game/data/records/UserCurrencyData.h"
 #include "game/data/save/GameConstants.h"
 #include "game/data/save/UserDataSerializer.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "tests/support/EngineReset.h"
 #include "tests/support/LogCapture.h"
 

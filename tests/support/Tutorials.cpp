@@ -1,6 +1,6 @@
 #include "tests/support/Tutorials.h"
 
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/tutorial/TutorialManager.h"
 
 namespace testing_support {

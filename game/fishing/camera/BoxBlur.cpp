@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 
 namespace tidewake {
 

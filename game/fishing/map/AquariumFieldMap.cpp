@@ -1,4 +1,4 @@
-// The maps: field maps, background, parallax, chests at sea.
+// The maps and what lives on them: field maps, background, parallax, fish, chests at sea.
 #include "game/fishing/map/AquariumFieldMap.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/FishTable.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/pool/GamePoolManager.h"
 
 namespace tidewake {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/fishing/fish/Fish.h"
+#include "game/fishing/map/Fish.h"
 #include "game/fishing/map/FieldMap.h"
 
 namespace tidewake {

@@ -3,8 +3,7 @@
 #include "engine/render/Camera.h"
 #include "framework/console/Console.h"
 #include "framework/math/SystemRandom.h"
-#include "game/data/user/User.h"
-#include "game/fishing/manager/FishingManager.h"
+#include "game/player/user/User.h"
 #include "game/fishing/map/MapManager.h"
 #include "game/fishing/rig/Player.h"
 #include "game/fishing/map/SceneMaps.h"
@@ -19,8 +18,7 @@ bool hasWork(eScheduler kind, int32_t uid) {
 }
 // The play scene's fishing manager's player's hook.
 engine::Ref<FishHook> playHook() {
-    engine::Ref<FishingManager> fishing = SceneMaps::playFishing();
-    engine::Ref<Player> player = fishing ? fishing->player() : engine::Ref<Player>();
+    engine::Ref<Player> player = SceneMaps::playPlayer();
     engine::Ref<FishHook> hook = player ? player->fishHook() : engine::Ref<FishHook>();
     Zelkor::Console::assert_(static_cast<bool>(hook), "fishHook is null");
     return hook;

@@ -10,7 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/CullingGroup.h"
-#include "game/fishing/fish/Fish.h"
+#include "game/fishing/map/Fish.h"
 #include "game/fishing/map/Chest.h"
 #include "game/fishing/map/FieldMap.h"
 

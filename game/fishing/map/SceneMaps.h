@@ -1,42 +1,51 @@
 #pragma once
-// The map and fishing managers of the scene being played, as the scenes that own them register
-// them; empty outside those scenes or while none is registered.
+// What the fishing and window layers reach of the scene being played, as the scenes that own it
+// register it: the map managers, the player's rig, the port and whether fishing is idle. Empty
+// outside those scenes or while none is registered.
 
 #include "engine/core/Ref.h"
 
 namespace tidewake {
 
-class FishingManager;
 class MapManager;
+class Player;
+class PortAreaTrigger;
 
 class SceneMaps {
 public:
     using MapsLookup = engine::Ref<MapManager> (*)();
-    using FishingLookup = engine::Ref<FishingManager> (*)();
+    using PlayerLookup = engine::Ref<Player> (*)();
+    using PortLookup = engine::Ref<PortAreaTrigger> (*)();
     using Current = bool (*)();
 
+    // The play scene's lookups; any may be left null.
+    struct PlayJoin {
+        Current current;
+        MapsLookup maps;
+        PlayerLookup player;
+        PortLookup port;
+        Current fishingIdle;
+    };
+
     // Whether "Play" is the current scene.
-    static bool isPlayCurrent() { return s_playCurrent && s_playCurrent(); }
-    // In "Play": its map manager and fishing manager.
-    static engine::Ref<MapManager> playMaps() { return s_playMaps ? s_playMaps() : engine::Ref<MapManager>(); }
-    static engine::Ref<FishingManager> playFishing() {
-        return s_playFishing ? s_playFishing() : engine::Ref<FishingManager>();
+    static bool isPlayCurrent() { return s_play.current && s_play.current(); }
+    // In "Play": its map manager, its fishing manager's player and port trigger.
+    static engine::Ref<MapManager> playMaps() { return s_play.maps ? s_play.maps() : engine::Ref<MapManager>(); }
+    static engine::Ref<Player> playPlayer() { return s_play.player ? s_play.player() : engine::Ref<Player>(); }
+    static engine::Ref<PortAreaTrigger> playPort() {
+        return s_play.port ? s_play.port() : engine::Ref<PortAreaTrigger>();
     }
+    // In "Play": whether its fishing state is Idle.
+    static bool isPlayFishingIdle() { return s_play.fishingIdle && s_play.fishingIdle(); }
     // In "Aquarium": its map manager.
     static engine::Ref<MapManager> aquariumMaps() {
         return s_aquariumMaps ? s_aquariumMaps() : engine::Ref<MapManager>();
     }
-    static void joinPlay(Current current, MapsLookup maps, FishingLookup fishing) {
-        s_playCurrent = current;
-        s_playMaps = maps;
-        s_playFishing = fishing;
-    }
+    static void joinPlay(const PlayJoin& join) { s_play = join; }
     static void joinAquarium(MapsLookup maps) { s_aquariumMaps = maps; }
 
 private:
-    static inline Current s_playCurrent = nullptr;
-    static inline MapsLookup s_playMaps = nullptr;
-    static inline FishingLookup s_playFishing = nullptr;
+    static inline PlayJoin s_play{};
     static inline MapsLookup s_aquariumMaps = nullptr;
 };
 

@@ -1,4 +1,4 @@
-// The rig: the player's boat, crew and their models.
+// The rig: the player's boat, crew and their models, the rod's line and hook.
 #include "game/fishing/rig/Boat.h"
 
 #include "engine/resources/Templates.h"

@@ -4,7 +4,7 @@
 #include "engine/core/math/Mathf.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/console/Console.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgUIPopDontMoveTriggerTextEffect.h"
 

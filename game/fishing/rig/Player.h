@@ -9,8 +9,8 @@
 #include "engine/core/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "framework/singleton/DisposableBehaviour.h"
-#include "game/fishing/hook/FishHook.h"
-#include "game/fishing/hook/FishLine.h"
+#include "game/fishing/rig/FishHook.h"
+#include "game/fishing/rig/FishLine.h"
 #include "game/fishing/rig/Boat.h"
 #include "game/fishing/rig/Crew.h"
 

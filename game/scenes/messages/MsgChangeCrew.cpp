@@ -1,6 +1,6 @@
 #include "game/services/messages/MsgChangeCrew.h"
 
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/fishing/rig/Player.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/fishing/rig/Player.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgSetPlayState.h"

@@ -1,6 +1,6 @@
 #include "game/services/messages/MsgOpenReserveWindow.h"
 
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/scene/GameSceneManager.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/reserve/UIDailyReserveWindow.h"

@@ -1,7 +1,7 @@
 #include "game/services/messages/MsgPopDisappearEffect.h"
 
 #include "game/fishing/effect/CommonEffect.h"
-#include "game/fishing/hook/FishHook.h"
+#include "game/fishing/rig/FishHook.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 #include "game/services/pool/GamePoolManager.h"
 #include "game/services/pool/ePool.h"

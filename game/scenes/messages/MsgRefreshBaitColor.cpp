@@ -1,6 +1,6 @@
 #include "game/services/messages/MsgRefreshBaitColor.h"
 
-#include "game/fishing/hook/FishHook.h"
+#include "game/fishing/rig/FishHook.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 
 namespace tidewake {

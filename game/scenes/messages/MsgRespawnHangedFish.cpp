@@ -1,7 +1,7 @@
 #include "game/services/messages/MsgRespawnHangedFish.h"
 
-#include "game/fishing/fish/Fish.h"
-#include "game/fishing/hook/FishHook.h"
+#include "game/fishing/map/Fish.h"
+#include "game/fishing/rig/FishHook.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 
 namespace tidewake {

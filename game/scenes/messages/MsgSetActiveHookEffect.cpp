@@ -1,7 +1,7 @@
 #include "game/services/messages/MsgSetActiveHookEffect.h"
 
-#include "game/data/user/User.h"
-#include "game/fishing/hook/FishHook.h"
+#include "game/player/user/User.h"
+#include "game/fishing/rig/FishHook.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
 
 namespace tidewake {

@@ -1,7 +1,7 @@
 #include "game/services/messages/MsgUIPopDontMoveTriggerTextEffect.h"
 
 #include "game/data/text/StringHelper.h"
-#include "game/windows/effect/UITriggerTextEffect.h"
+#include "game/windows/hud/UITriggerTextEffect.h"
 #include "game/services/pool/ePool.h"
 
 #include "game/services/resource/eResource.h"

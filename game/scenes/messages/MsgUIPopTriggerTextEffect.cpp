@@ -1,6 +1,6 @@
 #include "game/services/messages/MsgUIPopTriggerTextEffect.h"
 
-#include "game/windows/effect/UITriggerTextEffect.h"
+#include "game/windows/hud/UITriggerTextEffect.h"
 #include "game/services/pool/ePool.h"
 
 namespace tidewake {

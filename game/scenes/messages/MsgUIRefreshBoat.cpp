@@ -1,6 +1,6 @@
 #include "game/services/messages/MsgUIRefreshBoat.h"
 
-#include "game/windows/list/ShopLists.h"
+#include "game/windows/shop/ShopLists.h"
 #include "game/windows/list/UIBoatLayoutGroup.h"
 
 namespace tidewake {

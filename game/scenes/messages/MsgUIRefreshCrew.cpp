@@ -1,6 +1,6 @@
 #include "game/services/messages/MsgUIRefreshCrew.h"
 
-#include "game/windows/list/ShopLists.h"
+#include "game/windows/shop/ShopLists.h"
 #include "game/windows/list/UICrewLayoutGroup.h"
 
 namespace tidewake {

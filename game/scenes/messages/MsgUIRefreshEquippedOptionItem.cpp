@@ -2,7 +2,7 @@
 
 #include "game/windows/hud/UIPlayScene.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/hud/UIEquippedOptionItemLayoutGroupItem.h"
 
 namespace tidewake {

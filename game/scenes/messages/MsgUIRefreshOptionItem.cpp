@@ -1,6 +1,6 @@
 #include "game/services/messages/MsgUIRefreshOptionItem.h"
 
-#include "game/windows/list/ShopLists.h"
+#include "game/windows/shop/ShopLists.h"
 #include "game/windows/list/UIOptionItemLayoutGroup.h"
 #include "game/windows/list/UIOptionItemLayoutGroupItem.h"
 

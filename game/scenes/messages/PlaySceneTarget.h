@@ -4,7 +4,7 @@
 // message that finds nothing does nothing.
 
 #include "engine/core/Ref.h"
-#include "game/fishing/manager/FishingManager.h"
+#include "game/scenes/fishing/FishingManager.h"
 #include "game/scenes/scene/AquariumScene.h"
 #include "game/scenes/play/PlayScene.h"
 

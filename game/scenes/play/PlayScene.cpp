@@ -10,7 +10,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/MapTable.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/fishing/area/AreaTrigger.h"
 #include "game/fishing/day/DayController.h"
 #include "game/fishing/map/Chest.h"
@@ -20,7 +20,7 @@
 #include "game/windows/hud/HudState.h"
 #include "game/windows/hud/UIPlayChestNotificatorItem.h"
 #include "game/fishing/rig/Player.h"
-#include "game/fishing/state/FishingStateMachine.h"
+#include "game/scenes/fishing/FishingStateMachine.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgResetHookEffect.h"
 #include "game/services/messages/MsgYesNoMessageWindow.h"
@@ -78,17 +78,35 @@ const bool kHudJoined = (HudState::join(&findPlayScene,
                                         }),
                          true);
 
-const bool kSceneMapsJoined = (SceneMaps::joinPlay(
-                                   [] { return static_cast<bool>(findPlayScene()); },
-                                   [] {
-                                       engine::Ref<PlayScene> play = findPlayScene();
-                                       return play ? play->mapMgr() : engine::Ref<MapManager>();
-                                   },
-                                   [] {
-                                       engine::Ref<PlayScene> play = findPlayScene();
-                                       return play ? play->fishingMgr() : engine::Ref<FishingManager>();
-                                   }),
-                               true);
+engine::Ref<FishingManager> findFishing() {
+    engine::Ref<PlayScene> play = findPlayScene();
+    return play ? play->fishingMgr() : engine::Ref<FishingManager>();
+}
+
+const bool kSceneMapsJoined =
+    (SceneMaps::joinPlay({.current = [] { return static_cast<bool>(findPlayScene()); },
+                          .maps =
+                              [] {
+                                  engine::Ref<PlayScene> play = findPlayScene();
+                                  return play ? play->mapMgr() : engine::Ref<MapManager>();
+                              },
+                          .player =
+                              [] {
+                                  engine::Ref<FishingManager> fishing = findFishing();
+                                  return fishing ? fishing->player() : engine::Ref<Player>();
+                              },
+                          .port =
+                              [] {
+                                  engine::Ref<FishingManager> fishing = findFishing();
+                                  return fishing ? fishing->portAreaTrigger() : engine::Ref<PortAreaTrigger>();
+                              },
+                          .fishingIdle =
+                              [] {
+                                  engine::Ref<FishingManager> fishing = findFishing();
+                                  return fishing && fishing->getCurStateCase() ==
+                                                        static_cast<int32_t>(FishingStateMachine::eCase::Idle);
+                              }}),
+     true);
 
 // A chest picked up runs the chest tutorial first; once stored, its icon joins the HUD's chest
 // strip, tappable only while the fishing state is Idle, and flies in from the chest.

@@ -11,7 +11,7 @@
 #include "framework/core/Args.h"
 #include "game/fishing/camera/CameraController.h"
 #include "game/fishing/day/DayController.h"
-#include "game/fishing/manager/FishingManager.h"
+#include "game/scenes/fishing/FishingManager.h"
 #include "game/fishing/map/MapManager.h"
 #include "game/scenes/play/PlayStateMachine.h"
 #include "game/services/scene/GameScene.h"

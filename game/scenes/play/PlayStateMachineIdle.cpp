@@ -1,10 +1,10 @@
 #include "game/scenes/play/PlayStateMachineIdle.h"
 
 #include "framework/console/Console.h"
-#include "game/data/user/User.h"
-#include "game/fishing/hook/FishHook.h"
+#include "game/player/user/User.h"
+#include "game/fishing/rig/FishHook.h"
 #include "game/fishing/rig/Player.h"
-#include "game/fishing/state/FishingStateMachine.h"
+#include "game/scenes/fishing/FishingStateMachine.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgSetCameraState.h"
 #include "game/services/messages/MsgUISetActiveMainPanel.h"

@@ -8,7 +8,7 @@
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/MapTable.h"
-#include "game/fishing/state/FishingStateMachine.h"
+#include "game/scenes/fishing/FishingStateMachine.h"
 #include "game/windows/hud/UIPlayScene.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgSetCameraState.h"

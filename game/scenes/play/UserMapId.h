@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 
 namespace tidewake {
 

@@ -5,7 +5,7 @@
 
 #include "framework/console/Console.h"
 #include "game/data/save/UserDataSerializer.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/names/eScene.h"
 #include "game/services/names/eTag.h"
 #include "game/services/scene/GameSceneManager.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/console/Console.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/names/eScene.h"
 #include "game/services/scene/GameSceneManager.h"
 #include "game/services/scene/LoadMapLoadSceneData.h"

@@ -11,7 +11,7 @@
 #include "game/data/save/UserDataSerializer.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgUpdateMessageWindow.h"
 #include "game/services/names/eScene.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/aquarium/UIAquariumFishLayoutGroupItem.h"
 
 namespace tidewake {

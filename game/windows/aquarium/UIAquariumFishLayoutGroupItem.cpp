@@ -9,7 +9,7 @@
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/FishTable.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/fishing/map/MapManager.h"
 #include "game/windows/aquarium/UIAquariumScene.h"
 #include "game/windows/layout/UILayoutGroup.h"
@@ -20,8 +20,8 @@
 #include "game/services/scheduler/eScheduler.h"
 #include "game/services/tween/TweenHelper.h"
 #include "game/windows/base/GameUIManager.h"
-#include "game/windows/carry/FishPrice.h"
-#include "game/windows/carry/UISellWindow.h"
+#include "game/windows/fish/FishPrice.h"
+#include "game/windows/fish/UISellWindow.h"
 
 namespace tidewake {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/user/UserAquarium.h"
+#include "game/player/user/UserAquarium.h"
 #include "game/windows/layout/UILayoutGroupItem.h"
 
 namespace tidewake {

@@ -6,7 +6,7 @@
 #include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/text/TimeHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/aquarium/UIAquariumScene.h"
 #include "game/windows/effect/UICommonEffect.h"
 #include "game/services/pool/GamePoolManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/tween/Ease.h"
 #include "framework/console/Console.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/names/eScene.h"
 #include "game/services/loading/SceneLoads.h"
 #include "game/windows/tutorial/TutorialManager.h"

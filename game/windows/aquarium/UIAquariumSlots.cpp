@@ -11,12 +11,12 @@
 #include "game/data/tables/AquariumSlotTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/aquarium/UIAquariumScene.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/tween/TweenHelper.h"
 #include "game/windows/base/GameUIManager.h"
-#include "game/windows/buy/GoldPayment.h"
+#include "game/windows/base/GoldPayment.h"
 #include "game/windows/buy/UIBuyWindow.h"
 
 namespace tidewake {

@@ -4,8 +4,8 @@
 
 #include "framework/console/Console.h"
 #include "game/windows/base/GameUIManager.h"
-#include "game/windows/shop/UIShopWindow.h"
-#include "game/windows/shop/eShopTab.h"
+#include "game/windows/base/UIOpenRecords.h"
+#include "game/windows/base/eShopTab.h"
 
 namespace tidewake {
 

@@ -1,4 +1,4 @@
-// The window layer: the window manager, the game window base, toasts, message windows.
+// The window layer: the window manager and its opening records, the game window base, toasts, message windows, the gold check.
 #pragma once
 // The game's window manager: one opener per window, each with its template path and the flags
 // the window needs, and a guard that never opens a second copy of an open window. Bound to the

@@ -7,22 +7,14 @@
 #include "engine/core/Ref.h"
 #include "game/windows/tab/UIWindowTab.h"
 #include "game/windows/base/UIGameWindow.h"
+#include "game/windows/base/UIOpenRecords.h"
 #include "game/windows/base/UIGameWindowCreateData.h"
 #include "game/windows/book/UICatalogLayoutGroup.h"
 #include "game/windows/book/UIMapLayoutGroup.h"
 #include "game/windows/book/UIQuestLayoutGroup.h"
-#include "game/windows/book/eBookTab.h"
+#include "game/windows/base/eBookTab.h"
 
 namespace tidewake {
-
-class UIBookWindowCreateData : public UIGameWindowCreateData {
-public:
-    UIBookWindowCreateData() {
-        useBlockTouchToClose = true;
-        useFade = true;
-    }
-    int32_t tabId = static_cast<int32_t>(eBookTab::Quest);
-};
 
 class UIBookWindow : public UIGameWindow {
 public:

@@ -1,7 +1,7 @@
 #include "game/windows/book/UIBookWindowTabItem.h"
 
-#include "game/data/user/User.h"
-#include "game/windows/book/eBookTab.h"
+#include "game/player/user/User.h"
+#include "game/windows/base/eBookTab.h"
 
 namespace tidewake {
 

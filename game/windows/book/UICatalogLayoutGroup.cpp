@@ -6,9 +6,9 @@
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/FishTable.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/UIView.h"
-#include "game/windows/carry/UIFishLayoutGroupItem.h"
+#include "game/windows/fish/UIFishLayoutGroupItem.h"
 
 namespace tidewake {
 

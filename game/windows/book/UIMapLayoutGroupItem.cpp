@@ -10,7 +10,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgSetPlayState.h"
 #include "game/services/messages/MsgYesNoMessageWindow.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/tables/MapTable.h"
 #include "game/windows/layout/UILayoutGroupItem.h"
-#include "game/windows/carry/UIFishLayoutGroupItem.h"
+#include "game/windows/fish/UIFishLayoutGroupItem.h"
 
 namespace tidewake {
 

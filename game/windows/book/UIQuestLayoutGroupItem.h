@@ -13,7 +13,7 @@
 #include "game/data/enums/eQuestSlot.h"
 #include "game/data/tables/QuestTable.h"
 #include "game/windows/layout/UILayoutGroupItem.h"
-#include "game/windows/carry/UIFishLayoutGroup.h"
+#include "game/windows/fish/UIFishLayoutGroup.h"
 
 namespace tidewake {
 

@@ -1,3 +1,4 @@
+// The buy confirmation window.
 #include "game/windows/buy/UIBuyWindow.h"
 
 #include "framework/console/Console.h"

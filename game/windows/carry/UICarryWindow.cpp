@@ -1,3 +1,4 @@
+// The hold window: the fish carried, selling them, the way to the aquarium.
 #include "game/windows/carry/UICarryWindow.h"
 
 #include <memory>
@@ -9,21 +10,21 @@
 #include "game/data/enums/eString.h"
 #include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
+#include "game/fishing/area/PortAreaTrigger.h"
 #include "game/fishing/rig/Boat.h"
 #include "game/fishing/rig/Player.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgLoadScenePlayToAquarium.h"
 #include "game/services/messages/MsgUIRefreshCarry.h"
-#include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/map/SceneMaps.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/ads/ADManager.h"
 #include "game/windows/tutorial/TutorialManager.h"
 #include "game/services/tween/TweenHelper.h"
 #include "game/windows/base/GameUIManager.h"
-#include "game/windows/carry/FishPrice.h"
-#include "game/windows/carry/UIFishLayoutGroup.h"
+#include "game/windows/fish/FishPrice.h"
+#include "game/windows/fish/UIFishLayoutGroup.h"
 
 namespace tidewake {
 
@@ -95,10 +96,11 @@ void UICarryWindow::refreshSellButtons() {
     if (!User::instance().userInfo().isNoAds()) {
         if (!SceneMaps::isPlayCurrent()) return;
         plain = false;
-        FishingManager* fishing = SceneMaps::playFishing().get();
-        Player* player = fishing ? fishing->player().get() : nullptr;
+        engine::Ref<Player> playerRef = SceneMaps::playPlayer();
+        const Player* player = playerRef.get();
         const Boat* boat = player ? player->boat().get() : nullptr;
-        const PortAreaTrigger* port = fishing ? fishing->portAreaTrigger().get() : nullptr;
+        engine::Ref<PortAreaTrigger> portRef = SceneMaps::playPort();
+        const PortAreaTrigger* port = portRef.get();
         if (boat && port) plain = boat->bounds().intersects(port->bounds());
     }
     if (sell) sell->sceneObject().setActive(plain);

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/windows/base/UIGameWindow.h"
-#include "game/windows/carry/UIFishLayoutGroupItem.h"
+#include "game/windows/fish/UIFishLayoutGroupItem.h"
 
 namespace tidewake {
 

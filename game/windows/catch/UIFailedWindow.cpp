@@ -6,7 +6,7 @@
 #include "game/data/enums/eString.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/text/eStringGrade.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgPopDisappearEffect.h"
 #include "game/services/resource/eResource.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/enums/eSizeType.h"
 #include "game/windows/base/UIGameWindow.h"
+#include "game/windows/base/UIOpenRecords.h"
 
 namespace tidewake {
 
@@ -33,14 +34,6 @@ private:
 
     eSizeType m_sizeType = eSizeType::None;
     bool m_isRecovered = false;
-};
-
-class UIFailedWindowCreateData : public UIGameWindowCreateData {
-public:
-    UIFailedWindowCreateData() {
-        useBlockTouchToClose = true;
-        useFade = true;
-    }
 };
 
 }  // namespace tidewake

@@ -11,14 +11,13 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/text/eStringGrade.h"
-#include "game/data/user/User.h"
-#include "game/fishing/fish/Fish.h"
-#include "game/fishing/hook/FishHook.h"
+#include "game/player/user/User.h"
+#include "game/fishing/map/Fish.h"
+#include "game/fishing/rig/FishHook.h"
 #include "game/fishing/rig/Player.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgPopDisappearEffect.h"
 #include "game/services/messages/MsgRespawnHangedFish.h"
-#include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/map/SceneMaps.h"
 #include "game/services/names/eWindow.h"
 #include "game/services/resource/eResource.h"
@@ -27,8 +26,8 @@
 #include "game/services/sound/SoundManager.h"
 #include "game/windows/tutorial/TutorialManager.h"
 #include "game/windows/base/GameUIManager.h"
-#include "game/windows/carry/FishRowFill.h"
-#include "game/windows/carry/UIFishLayoutGroupItem.h"
+#include "game/windows/fish/FishRowFill.h"
+#include "game/windows/fish/UIFishLayoutGroupItem.h"
 #include "game/windows/catch/UIBaitTipWindow.h"
 
 namespace tidewake {
@@ -117,8 +116,8 @@ void UISuccessWindow::onCloseCallbackByCarry(int32_t tableId) {
 void UISuccessWindow::onCloseCallbackByUseBait() {
     showAds();
     User& user = User::instance();
-    FishingManager* fishing = SceneMaps::playFishing().get();
-    Player* player = fishing ? fishing->player().get() : nullptr;
+    engine::Ref<Player> playerRef = SceneMaps::playPlayer();
+    Player* player = playerRef.get();
     FishHook* hook = player ? player->fishHook().get() : nullptr;
     if (const Fish* fish = hook ? hook->hangedFish().get() : nullptr) {
         user.userStatus().setEBaitSize(fish->eSizeType());

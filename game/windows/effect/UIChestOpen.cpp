@@ -1,3 +1,4 @@
+// UI effects: the chest opening, click sounds, common effects on the window canvas, world position tracking.
 #include "game/windows/effect/UIChestOpen.h"
 
 #include "engine/core/World.h"

@@ -1,8 +1,8 @@
-// The play HUD: top, bottom, info, fishing button, gauges, notices.
+// The play HUD: top, bottom, info, fishing button, gauges, notices, the chest fly-in, trigger texts.
 #include "game/windows/hud/HudState.h"
 
-#include "game/data/user/User.h"
-#include "game/data/user/UserChestListener.h"
+#include "game/player/user/User.h"
+#include "game/player/user/UserChestListener.h"
 #include "game/windows/hud/UIPlayScene.h"
 
 namespace tidewake {

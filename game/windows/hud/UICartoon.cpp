@@ -6,7 +6,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Screen.h"
 #include "framework/console/Console.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgSetPlayState.h"
 #include "game/services/resource/eResource.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/hud/UIEquippedOptionItemLayoutGroupItem.h"
 
 namespace tidewake {

@@ -7,7 +7,7 @@
 #include "game/data/tables/OptionItemTable.h"
 #include "game/services/resource/ResourceManager.h"
 #include "game/windows/base/GameUIManager.h"
-#include "game/windows/upgrade/UIBoxMenuWindow.h"
+#include "game/windows/base/UIOpenRecords.h"
 
 namespace tidewake {
 

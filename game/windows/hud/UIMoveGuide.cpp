@@ -1,6 +1,5 @@
 #include "game/windows/hud/UIMoveGuide.h"
 
-#include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/map/SceneMaps.h"
 #include "game/fishing/rig/Player.h"
 #include "game/windows/hud/HudState.h"
@@ -8,8 +7,8 @@
 namespace tidewake {
 
 void UIMoveGuide::refresh() {
-    FishingManager* fishing = SceneMaps::playFishing().get();
-    Player* player = fishing ? fishing->player().get() : nullptr;
+    engine::Ref<Player> playerRef = SceneMaps::playPlayer();
+    const Player* player = playerRef.get();
     if (!player) return;
     const float x = player->position().x;
     const bool atStart = x == 0.0f;

@@ -4,7 +4,7 @@
 
 #include "engine/text/Formatter.h"
 #include "framework/console/Console.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/hud/HudState.h"
 #include "game/windows/hud/UIPanelFade.h"
 #include "game/services/messages/GameMsgManager.h"
@@ -15,10 +15,8 @@
 #include "game/data/text/StringHelper.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/base/UIGameWindowCreateData.h"
-#include "game/windows/book/UIBookWindow.h"
-#include "game/windows/shop/UIShopWindow.h"
-#include "game/windows/shop/eShopTab.h"
-#include "game/windows/upgrade/UIBoxMenuWindow.h"
+#include "game/windows/base/UIOpenRecords.h"
+#include "game/windows/base/eShopTab.h"
 
 namespace tidewake {
 

@@ -5,7 +5,7 @@
 #include "framework/console/Console.h"
 #include "game/data/tables/ChestTable.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "engine/tween/Tweens.h"
 #include "game/windows/hud/UIPlayChestNotificatorItem.h"
 #include "game/services/tween/TweenHelper.h"

@@ -1,7 +1,7 @@
 #include "game/windows/hud/UIPlayFishingButton.h"
 
 #include "framework/console/Console.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 
 namespace tidewake {
 

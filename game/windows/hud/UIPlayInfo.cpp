@@ -4,10 +4,10 @@
 
 #include "engine/text/Formatter.h"
 #include "framework/console/Console.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/base/UIGameWindowCreateData.h"
-#include "game/windows/shop/UIShopWindow.h"
+#include "game/windows/base/UIOpenRecords.h"
 
 namespace tidewake {
 

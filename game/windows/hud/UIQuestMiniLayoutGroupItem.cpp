@@ -8,14 +8,12 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/QuestTable.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
-#include "game/fishing/manager/FishingManager.h"
-#include "game/fishing/state/FishingStateMachine.h"
+#include "game/player/user/User.h"
 #include "game/windows/hud/HudState.h"
 #include "game/fishing/map/SceneMaps.h"
 #include "game/windows/base/GameUIManager.h"
-#include "game/windows/book/UIBookWindow.h"
-#include "game/windows/carry/UIFishLayoutGroup.h"
+#include "game/windows/base/UIOpenRecords.h"
+#include "game/windows/fish/UIFishLayoutGroup.h"
 
 namespace tidewake {
 
@@ -56,8 +54,7 @@ void UIQuestMiniLayoutGroupItem::refresh() {
 }
 
 void UIQuestMiniLayoutGroupItem::onClick() {
-    FishingManager* fishing = SceneMaps::playFishing().get();
-    if (!fishing || fishing->getCurStateCase() != static_cast<int32_t>(FishingStateMachine::eCase::Idle)) return;
+    if (!SceneMaps::isPlayFishingIdle()) return;
     if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
         windows->openBookWindow(std::make_shared<UIBookWindowCreateData>());
 }

@@ -1,6 +1,6 @@
 #include "game/windows/list/UIBoatLayoutGroup.h"
 
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/list/UIBoatLayoutGroupItem.h"
 
 namespace tidewake {

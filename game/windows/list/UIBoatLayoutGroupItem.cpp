@@ -10,10 +10,10 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/resource/ResourceManager.h"
 #include "game/windows/base/GameUIManager.h"
-#include "game/windows/buy/GoldPayment.h"
+#include "game/windows/base/GoldPayment.h"
 #include "game/windows/list/GearCard.h"
 
 namespace tidewake {

@@ -1,6 +1,6 @@
 #include "game/windows/list/UICrewLayoutGroup.h"
 
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/list/UICrewLayoutGroupItem.h"
 
 namespace tidewake {

@@ -4,7 +4,7 @@
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/OptionItemTable.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/list/UIOptionItemLayoutGroupItem.h"
 
 namespace tidewake {

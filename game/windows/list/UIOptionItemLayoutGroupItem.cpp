@@ -8,12 +8,12 @@
 #include "game/data/tables/OptionItemTable.h"
 #include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgYesNoMessageWindow.h"
 #include "game/services/resource/ResourceManager.h"
 #include "game/windows/base/GameUIManager.h"
-#include "game/windows/buy/GoldPayment.h"
+#include "game/windows/base/GoldPayment.h"
 #include "game/windows/list/GearCard.h"
 
 namespace tidewake {

@@ -11,7 +11,7 @@
 #include "game/data/tables/RewardTable.h"
 #include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/resource/ResourceManager.h"
 #include "game/windows/base/GameUIManager.h"
 

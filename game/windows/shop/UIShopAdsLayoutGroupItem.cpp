@@ -9,7 +9,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/text/StringHelper.h"
 #include "game/data/text/TimeHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/scheduler/GameSchedulerManager.h"
 #include "game/services/scheduler/eScheduler.h"
 #include "game/services/ads/ADManager.h"

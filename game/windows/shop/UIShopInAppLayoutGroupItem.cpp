@@ -9,7 +9,7 @@
 #include "game/data/tables/InAppTable.h"
 #include "game/data/tables/RewardPackageTable.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/aquarium/UIAquariumScene.h"
 #include "game/services/names/eWindow.h"
 #include "game/services/ads/InAppManager.h"

@@ -9,7 +9,7 @@
 #include "game/data/tables/RewardPackageTable.h"
 #include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/UIView.h"
 #include "game/windows/shop/UIShopLayoutGroup.h"
 

@@ -7,19 +7,15 @@
 #include "engine/core/Ref.h"
 #include "game/windows/tab/UIWindowTab.h"
 #include "game/windows/base/UIGameWindow.h"
+#include "game/windows/base/UIOpenRecords.h"
 #include "game/windows/base/UIGameWindowCreateData.h"
 #include "game/windows/list/UIBoatLayoutGroup.h"
 #include "game/windows/list/UICrewLayoutGroup.h"
 #include "game/windows/list/UIOptionItemLayoutGroup.h"
 #include "game/windows/shop/UIShopLayoutGroup.h"
-#include "game/windows/shop/eShopTab.h"
+#include "game/windows/base/eShopTab.h"
 
 namespace tidewake {
-
-class UIShopWindowCreateData : public UIGameWindowCreateData {
-public:
-    int32_t tabId = static_cast<int32_t>(eShopTab::OptionItem);
-};
 
 class UIShopWindow : public UIGameWindow {
 public:

@@ -1,8 +1,8 @@
 #include "game/windows/shop/UIShopWindowTabItem.h"
 
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/tutorial/TutorialManager.h"
-#include "game/windows/shop/eShopTab.h"
+#include "game/windows/base/eShopTab.h"
 
 namespace tidewake {
 

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "game/data/enums/eSizeType.h"
 #include "game/data/settings/DebugSettings.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 
 namespace tidewake {
 

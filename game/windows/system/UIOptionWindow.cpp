@@ -10,7 +10,7 @@
 #include "game/data/save/GameConstants.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/fishing/camera/BoxBlur.h"
 #include "game/services/loading/GameLoadingContainer.h"
 #include "game/services/loading/GameLoadingItem.h"

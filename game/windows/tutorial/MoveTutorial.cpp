@@ -2,7 +2,6 @@
 
 #include "engine/routine/Wait.h"
 #include "framework/console/Console.h"
-#include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/map/SceneMaps.h"
 #include "game/fishing/rig/Player.h"
 #include "game/windows/hud/HudState.h"
@@ -23,8 +22,7 @@ void MoveTutorial::onAwake() {
 void MoveTutorial::initialize(const TutorialCreateData& createData) { Tutorial::initialize(createData); }
 
 void MoveTutorial::begin() {
-    FishingManager* fishing = SceneMaps::playFishing().get();
-    engine::Ref<Player> player = fishing ? fishing->player() : engine::Ref<Player>();
+    engine::Ref<Player> player = SceneMaps::playPlayer();
     if (player) startRoutine(coMove(player));
 }
 

@@ -5,7 +5,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "framework/console/Console.h"
-#include "game/fishing/manager/FishingManager.h"
 #include "game/fishing/map/SceneMaps.h"
 #include "game/fishing/rig/Player.h"
 #include "game/services/messages/GameMsgManager.h"
@@ -22,8 +21,7 @@ void ObserveFishTutorial::onAwake() {
 void ObserveFishTutorial::initialize(const TutorialCreateData& createData) { Tutorial::initialize(createData); }
 
 void ObserveFishTutorial::begin() {
-    FishingManager* fishing = SceneMaps::playFishing().get();
-    engine::Ref<Player> player = fishing ? fishing->player() : engine::Ref<Player>();
+    engine::Ref<Player> player = SceneMaps::playPlayer();
     if (player) startRoutine(coObserve(player));
 }
 

@@ -8,7 +8,7 @@
 #include "engine/tween/Ease.h"
 #include "framework/console/Console.h"
 #include "framework/routine/RoutineHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/hud/HudState.h"
 #include "game/windows/hud/UIPlayBottom.h"
 #include "game/windows/hud/UIPlayFishingButton.h"

@@ -1,9 +1,9 @@
 // The upgrade and box menu windows.
 #include "game/windows/upgrade/UIBoxMenuTabItem.h"
 
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/tutorial/TutorialManager.h"
-#include "game/windows/upgrade/eBoxMenuTab.h"
+#include "game/windows/base/eBoxMenuTab.h"
 
 namespace tidewake {
 

@@ -7,20 +7,12 @@
 #include "engine/core/Ref.h"
 #include "game/windows/tab/UIWindowTab.h"
 #include "game/windows/base/UIGameWindow.h"
+#include "game/windows/base/UIOpenRecords.h"
 #include "game/windows/base/UIGameWindowCreateData.h"
 #include "game/windows/upgrade/UIUpgradeLayoutGroup.h"
-#include "game/windows/upgrade/eBoxMenuTab.h"
+#include "game/windows/base/eBoxMenuTab.h"
 
 namespace tidewake {
-
-class UIBoxMenuWindowCreateData : public UIGameWindowCreateData {
-public:
-    UIBoxMenuWindowCreateData() {
-        useBlockTouchToClose = true;
-        useFade = true;
-    }
-    int32_t tabId = static_cast<int32_t>(eBoxMenuTab::Upgrade);
-};
 
 class UIBoxMenuWindow : public UIGameWindow {
 public:

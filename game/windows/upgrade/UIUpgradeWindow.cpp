@@ -1,6 +1,6 @@
 #include "game/windows/upgrade/UIUpgradeWindow.h"
 
-#include "game/windows/catch/UIFailedWindow.h"
+#include "game/windows/base/UIOpenRecords.h"
 
 #include <memory>
 #include <string>
@@ -11,14 +11,12 @@
 #include "game/data/enums/eSizeType.h"
 #include "game/data/text/ExtensionHelper.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/Saturating.h"
-#include "game/data/user/User.h"
+#include "game/player/user/Saturating.h"
+#include "game/player/user/User.h"
 #include "game/services/names/eSprite.h"
 #include "game/services/ads/ADManager.h"
 #include "game/windows/base/GameUIManager.h"
-#include "game/windows/catch/UIFailedWindow.h"
 #include "game/windows/UIView.h"
-#include "game/windows/catch/UIFailedWindow.h"
 #include "game/windows/upgrade/UIUpgradeLayoutGroupItem.h"
 
 namespace tidewake {

@@ -8,7 +8,7 @@
 #include "game/data/tables/FishTable.h"
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/MapTable.h"
-#include "game/fishing/fish/Fish.h"
+#include "game/fishing/map/Fish.h"
 #include "tests/content/scenes/StartUpFixture.h"
 
 namespace tidewake {

@@ -10,7 +10,7 @@
 #include "engine/text/WallClock.h"
 #include "engine/ui/Text.h"
 #include "game/data/text/StringHelper.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/social/GameSocialManager.h"
 #include "game/windows/base/UIMessageWindow.h"
 #include "game/windows/base/UIToastWindow.h"

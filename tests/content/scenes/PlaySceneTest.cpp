@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/prefs/Preferences.h"
-#include "game/fishing/state/FishingStateMachine.h"
+#include "game/scenes/fishing/FishingStateMachine.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/base/UIMessageWindow.h"
 #include "tests/content/scenes/StartUpFixture.h"

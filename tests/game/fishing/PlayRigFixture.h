@@ -7,9 +7,9 @@
 
 #include "content/fishing/RigTemplates.h"
 #include "engine/resources/Templates.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/fishing/camera/CameraController.h"
-#include "game/fishing/manager/FishingManager.h"
+#include "game/scenes/fishing/FishingManager.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/pool/GamePoolManager.h"
 #include "game/services/sound/SoundManager.h"

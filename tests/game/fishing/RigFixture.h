@@ -3,8 +3,8 @@
 // the line between them, as the rig's own initialize leaves them.
 
 #include "engine/resources/Templates.h"
-#include "game/fishing/hook/FishHook.h"
-#include "game/fishing/hook/FishLine.h"
+#include "game/fishing/rig/FishHook.h"
+#include "game/fishing/rig/FishLine.h"
 #include "game/fishing/rig/Boat.h"
 #include "game/fishing/rig/Crew.h"
 #include "content/fishing/RigTemplates.h"

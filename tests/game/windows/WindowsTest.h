@@ -11,7 +11,7 @@
 #include "engine/resources/Templates.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/RewardCallBackScripts.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/base/UIToastWindow.h"
 #include "tests/game/windows/base/WindowTestScene.h"
 

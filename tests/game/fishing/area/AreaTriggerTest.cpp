@@ -10,7 +10,7 @@
 #include "game/data/text/StringHelper.h"
 #include "game/fishing/area/PortAreaTrigger.h"
 #include "game/fishing/area/StartAreaTrigger.h"
-#include "game/fishing/manager/FishingManager.h"
+#include "game/scenes/fishing/FishingManager.h"
 #include "game/windows/hud/UIAreaTitle.h"
 #include "game/windows/hud/UIPlayScene.h"
 #include "game/services/names/eTag.h"

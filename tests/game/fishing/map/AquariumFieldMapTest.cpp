@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Templates.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/fishing/map/MapManager.h"
 #include "game/services/pool/GamePoolManager.h"
 #include "tests/game/fishing/FishingTest.h"

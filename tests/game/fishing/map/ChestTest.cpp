@@ -6,7 +6,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgUIPopTriggerTextEffect.h"
 #include "game/services/scheduler/GameSchedulerManager.h"

@@ -9,8 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Templates.h"
-#include "game/data/user/User.h"
-#include "game/fishing/hook/FishHook.h"
+#include "game/player/user/User.h"
+#include "game/fishing/rig/FishHook.h"
 #include "game/fishing/map/MapManager.h"
 #include "tests/game/fishing/FishingTest.h"
 

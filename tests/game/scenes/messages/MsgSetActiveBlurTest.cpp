@@ -6,7 +6,7 @@
 #include "engine/prefs/Preferences.h"
 #include "game/fishing/camera/CameraController.h"
 #include "game/services/messages/GameMsgManager.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/base/GameUIManager.h"
 #include "game/windows/chest/UIChestInfoWindowCreateData.h"
 #include "engine/ui/RectTransform.h"

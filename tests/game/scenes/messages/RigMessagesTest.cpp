@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Preferences.h"
-#include "game/data/user/User.h"
-#include "game/fishing/hook/FishHook.h"
-#include "game/fishing/manager/FishingManager.h"
+#include "game/player/user/User.h"
+#include "game/fishing/rig/FishHook.h"
+#include "game/scenes/fishing/FishingManager.h"
 #include "game/fishing/rig/Boat.h"
 #include "game/fishing/rig/BoatModel.h"
 #include "game/fishing/rig/Crew.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "game/data/user/User.h"
-#include "game/data/user/GoldCollectTextCounterListener.h"
-#include "game/data/user/GoldTextCounterListener.h"
+#include "game/player/user/User.h"
+#include "game/player/user/GoldCollectTextCounterListener.h"
+#include "game/player/user/GoldTextCounterListener.h"
 #include "tests/game/ShellTest.h"
 
 namespace tidewake {

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/text/WallClock.h"
 #include "engine/prefs/Preferences.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "tests/game/ShellTest.h"
 #include "tests/support/EngineTest.h"
 

@@ -11,7 +11,7 @@
 #include "game/data/save/GameConstants.h"
 #include "game/services/scene/GameSceneManager.h"
 #include "game/data/save/UserDataSerializer.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/services/social/GameSocialManager.h"
 #include "tests/game/data/GameDataTest.h"
 

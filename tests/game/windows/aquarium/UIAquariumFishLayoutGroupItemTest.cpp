@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/windows/aquarium/UIAquariumFishLayoutGroup.h"
-#include "game/windows/carry/UISellWindow.h"
+#include "game/windows/fish/UISellWindow.h"
 #include "tests/game/windows/aquarium/AquariumHudFixture.h"
 
 namespace aquarium_test {

@@ -5,7 +5,7 @@
 #include "game/data/tables/AquariumSlotTable.h"
 #include "game/data/text/ExtensionHelper.h"
 #include "game/windows/buy/UIBuyWindow.h"
-#include "game/windows/buy/UINotEnoughGoldWindow.h"
+#include "game/windows/shop/UINotEnoughGoldWindow.h"
 #include "tests/game/windows/aquarium/AquariumHudFixture.h"
 
 namespace aquarium_test {

@@ -7,7 +7,7 @@
 #include "game/windows/base/UIMessageWindow.h"
 #include "game/windows/book/UIMapLayoutGroupItem.h"
 #include "game/windows/book/UIQuestLayoutGroupItem.h"
-#include "game/windows/carry/UIFishLayoutGroupItem.h"
+#include "game/windows/fish/UIFishLayoutGroupItem.h"
 #include "tests/game/windows/WindowsTest.h"
 
 namespace tidewake {

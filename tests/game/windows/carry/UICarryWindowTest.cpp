@@ -7,9 +7,9 @@
 
 #include "game/services/messages/GameMsgManager.h"
 #include "game/services/messages/MsgUIRemoveAllCarryFish.h"
-#include "game/windows/carry/FishPrice.h"
-#include "game/windows/carry/UIFishLayoutGroup.h"
-#include "game/windows/carry/UIFishLayoutGroupItem.h"
+#include "game/windows/fish/FishPrice.h"
+#include "game/windows/fish/UIFishLayoutGroup.h"
+#include "game/windows/fish/UIFishLayoutGroupItem.h"
 #include "game/data/enums/eString.h"
 #include "game/data/text/StringHelper.h"
 #include "tests/game/windows/WindowsTest.h"

@@ -8,7 +8,7 @@
 #include "game/data/enums/eTable.h"
 #include "game/data/tables/FishTable.h"
 #include "game/data/tables/GameTableManager.h"
-#include "game/windows/carry/UIFishLayoutGroupItem.h"
+#include "game/windows/fish/UIFishLayoutGroupItem.h"
 #include "game/windows/catch/UIBaitTipLayoutGroup.h"
 #include "game/data/enums/eString.h"
 #include "game/data/text/StringHelper.h"

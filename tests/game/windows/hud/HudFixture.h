@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/windows/hud/UIPlayScene.h"
 #include "tests/game/ShellTest.h"
 #include "tests/support/UiInput.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Templates.h"
 #include "engine/ui/Screen.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "tests/game/ShellTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "tests/game/windows/hud/HudFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/data/text/StringHelper.h"
 #include "game/windows/hud/UIEquippedOptionItemLayoutGroupItem.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "tests/game/windows/hud/HudFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "content/windows/GearListBuild.h"
 #include "game/data/enums/eCommon.h"
 #include "game/services/messages/MsgUIRefreshBoat.h"
-#include "game/windows/buy/UINotEnoughGoldWindow.h"
+#include "game/windows/shop/UINotEnoughGoldWindow.h"
 #include "game/windows/list/UIBoatLayoutGroupItem.h"
 #include "game/windows/shop/UIShopWindow.h"
 #include "tests/game/windows/WindowsTest.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/windows/GearListBuild.h"
-#include "game/windows/buy/UINotEnoughGoldWindow.h"
+#include "game/windows/shop/UINotEnoughGoldWindow.h"
 #include "game/windows/list/UICrewLayoutGroupItem.h"
 #include "tests/game/windows/WindowsTest.h"
 

@@ -7,7 +7,7 @@
 #include "game/data/tables/GameTableManager.h"
 #include "game/data/tables/OptionItemTable.h"
 #include "game/windows/base/UIMessageWindow.h"
-#include "game/windows/buy/UINotEnoughGoldWindow.h"
+#include "game/windows/shop/UINotEnoughGoldWindow.h"
 #include "game/windows/list/UIOptionItemLayoutGroupItem.h"
 #include "game/windows/shop/UIShopWindow.h"
 #include "tests/game/windows/WindowsTest.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/data/user/User.h"
+#include "game/player/user/User.h"
 #include "game/fishing/rig/Player.h"
 #include "game/windows/tutorial/ClickTutorial.h"
 #include "game/windows/tutorial/MoveTutorial.h"

@@ -10,7 +10,7 @@
 #include "game/services/messages/MsgUIRefreshCanAcquiresMarker.h"
 #include "game/windows/tutorial/ClickTutorial.h"
 #include "game/windows/tutorial/TutorialManager.h"
-#include "game/windows/buy/UINotEnoughGoldWindow.h"
+#include "game/windows/shop/UINotEnoughGoldWindow.h"
 #include "game/windows/upgrade/UIBoxMenuWindow.h"
 #include "game/windows/upgrade/UIUpgradeWindow.h"
 #include "tests/game/windows/WindowsTest.h"
