@@ -1,4 +1,5 @@
-// The window layer: the window manager and its opening records, the game window base, toasts, message windows, the gold check.
+// The window layer: the window manager and its opening records, the game window base, toasts, message
+// windows, the gold check.
 #pragma once
 // The game's window manager: one opener per window, each with its template path and the flags
 // the window needs, and a guard that never opens a second copy of an open window. Bound to the
@@ -28,6 +29,34 @@ class UISuccessWindowCreateData;
 class UIFishInfoWindowCreateData;
 class UISellWindowCreateData;
 class UIBaitTipWindowCreateData;
+
+class GameUIManager;
+
+// The openers of the windows above the window layer's base, one slot per named opener. The
+// window layer's openers register them at start-up; an opener whose slot is unset logs an error
+// and opens nothing.
+struct GameUIOpeners {
+    void (*openFailedWindow)(GameUIManager&, std::shared_ptr<UIFailedWindowCreateData>);
+    void (*openSuccessWindow)(GameUIManager&, std::shared_ptr<UISuccessWindowCreateData>);
+    void (*openChestInfoWindow)(GameUIManager&, UIGameWindowCreateDataPtr);
+    void (*openBoxMenuWindow)(GameUIManager&, UIGameWindowCreateDataPtr);
+    void (*openBookWindow)(GameUIManager&, UIGameWindowCreateDataPtr);
+    void (*openOptionWindow)(GameUIManager&, UIGameWindowCreateDataPtr);
+    void (*openFishInfoWindow)(GameUIManager&, std::shared_ptr<UIFishInfoWindowCreateData>);
+    void (*openCarryWindow)(GameUIManager&, UIGameWindowCreateDataPtr);
+    void (*openShopWindow)(GameUIManager&, UIGameWindowCreateDataPtr);
+    void (*openMapWindow)(GameUIManager&, UIGameWindowCreateDataPtr);
+    engine::Ref<UIGameWindow> (*openPauseWindow)(GameUIManager&, UIGameWindowCreateDataPtr);
+    void (*openSellWindow)(GameUIManager&, std::shared_ptr<UISellWindowCreateData>);
+    void (*openBuyWindow)(GameUIManager&, UIGameWindowCreateDataPtr);
+    void (*openReviewWindow)(GameUIManager&, UIGameWindowCreateDataPtr);
+    void (*openDailyReserveWindow)(GameUIManager&, int32_t);
+    void (*openNotEnoughGoldWindow)(GameUIManager&, int64_t);
+    void (*openUpgradeWindow)(GameUIManager&, UIGameWindowCreateDataPtr);
+    void (*openBaitTipWindow)(GameUIManager&, std::shared_ptr<UIBaitTipWindowCreateData>);
+    void (*openTutorialSkipWindow)(GameUIManager&, UIGameWindowCreateDataPtr);
+    void (*openUIChestOpen)(GameUIManager&, eChest, std::function<void()>);
+};
 
 class GameUIManager : public Zelkor::UIManager<GameUIManager> {
 public:
@@ -75,10 +104,18 @@ public:
     void openTutorialSkipWindow(UIGameWindowCreateDataPtr createData);
     // Not a window: the chest opening animation over the root canvas.
     void openUIChestOpen(eChest type, Callback callback);
+
+    // The window layer's openers, set once at start-up.
+    static void registerOpeners(const GameUIOpeners& openers) { s_openers = openers; }
+    static const GameUIOpeners& registeredOpeners() { return s_openers; }
+
+private:
+    static inline GameUIOpeners s_openers{};
 };
 
 template <class T>
-engine::Ref<T> GameUIManager::tryOpenWindow(const std::string& resPath, UIGameWindowCreateDataPtr createData) {
+engine::Ref<T> GameUIManager::tryOpenWindow(const std::string& resPath,
+                                            UIGameWindowCreateDataPtr createData) {
     if (!createData) {
         Zelkor::Console::error("Failed tryOpenWindow(), {0} has no create data", resPath);
         return {};

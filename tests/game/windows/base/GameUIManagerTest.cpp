@@ -128,6 +128,24 @@ TEST_F(GameUIManagerTest, OneCopyPerWindowUnlessForced) {
     EXPECT_EQ(ui().tryOpenWindow<UIGameWindow>("UI/Window/UIShopWindow/UIShopWindow", nullptr), engine::Ref<UIGameWindow>());
 }
 
+TEST_F(GameUIManagerTest, AnOpenerTheWindowLayerLeftUnregisteredLogsAndOpensNothing) {
+    const GameUIOpeners registered = GameUIManager::registeredOpeners();
+    GameUIOpeners openers = registered;
+    openers.openBookWindow = nullptr;
+    GameUIManager::registerOpeners(openers);
+    ui().openBookWindow(data());
+    ui().openShopWindow(data());
+    GameUIManager::registerOpeners(registered);
+    EXPECT_FALSE(window(eWindow::BookWindow));
+    EXPECT_TRUE(window(eWindow::ShopWindow));
+    EXPECT_EQ(errors(), (Strings{"[12:00:00] Failed openBookWindow(), no opener is registered"}));
+    // The base's own windows need no registration.
+    GameUIManager::registerOpeners({});
+    ui().openToastWindow("toast");
+    GameUIManager::registerOpeners(registered);
+    EXPECT_EQ(ui().windowCount(), 2);
+}
+
 TEST_F(GameUIManagerTest, TheUpdateOfferShowsAboveTheSceneOverlay) {
     engine::Ref<engine::SceneObject> overlay = engine::World::createObject<engine::RectTransform>("Overlay");
     overlay->addComponent<engine::Canvas>();
