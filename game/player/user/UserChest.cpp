@@ -4,18 +4,9 @@
 
 #include "game/data/enums/eCommon.h"
 #include "game/data/tables/ChestTable.h"
-#include "game/player/user/UserChestListener.h"
 #include "game/player/user/UserSave.h"
 
 namespace tidewake {
-
-namespace {
-
-ChestRemovedListener s_chestRemoved = nullptr;
-
-}  // namespace
-
-void setChestRemovedListener(ChestRemovedListener listener) { s_chestRemoved = listener; }
 
 void UserChest::initialize() {
     m_maxChest = GameTableManager::instance().getCommonIntValue(eCommon::MaxChest);
@@ -80,7 +71,7 @@ void UserChest::removeChest(int32_t uid) {
     Zelkor::Console::trace("Remove Chest UID" + std::to_string(uid));
     // A uid not held is not given back: the pool would hand it out twice.
     if (m_chests.erase(uid) > 0) m_uidPool.push_back(uid);
-    if (s_chestRemoved) s_chestRemoved(uid);
+    if (s_removedListener) s_removedListener(uid);
     saveData();
 }
 

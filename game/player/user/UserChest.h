@@ -15,6 +15,11 @@ class UserChest {
 public:
     static constexpr int32_t PoolSize = 20;
 
+    // Who hears that a held chest was removed (the play HUD's chest strip registers itself at
+    // start-up), so the player's state knows no HUD; nullptr for none.
+    using RemovedListener = void (*)(int32_t uid);
+    static void setRemovedListener(RemovedListener listener) { s_removedListener = listener; }
+
     struct Chest {
         // eChest: Silver 1, Gold 2.
         int32_t tableId = 0;
@@ -57,6 +62,7 @@ private:
     std::deque<int32_t> m_uidPool;
     int32_t m_maxChest = 0;
     Chests m_chests;
+    static inline RemovedListener s_removedListener = nullptr;
 };
 
 }  // namespace tidewake

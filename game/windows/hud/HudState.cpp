@@ -2,7 +2,6 @@
 #include "game/windows/hud/HudState.h"
 
 #include "game/player/user/User.h"
-#include "game/player/user/UserChestListener.h"
 #include "game/windows/hud/UIPlayScene.h"
 
 namespace tidewake {
@@ -17,7 +16,7 @@ void removeFromChestStrip(int32_t uid) {
     }
 }
 
-const bool kChestListenerJoined = (setChestRemovedListener(&removeFromChestStrip), true);
+const bool kChestListenerJoined = (UserChest::setRemovedListener(&removeFromChestStrip), true);
 
 }  // namespace
 
