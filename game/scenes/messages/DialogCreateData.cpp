@@ -1,4 +1,5 @@
-// Where each message's work is joined to its target: the messages' constructors and their dialog data.
+// Where each message's work is registered for its target: the works the messages' constructors
+// run, and the dialog data they fill.
 #include "game/scenes/messages/DialogCreateData.h"
 
 #include <utility>

@@ -6,9 +6,15 @@
 
 namespace tidewake {
 
-MsgChangeBoat::MsgChangeBoat() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     Player* rig = currentPlayer();
     if (Boat* boat = rig ? rig->boat().get() : nullptr) boat->setBoat(User::instance().userBoat().equipId());
 }
+
+const bool kWorkJoined = (MsgChangeBoat::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

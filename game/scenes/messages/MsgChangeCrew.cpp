@@ -6,7 +6,9 @@
 
 namespace tidewake {
 
-MsgChangeCrew::MsgChangeCrew() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     Player* rig = currentPlayer();
     Crew* crew = rig ? rig->crew().get() : nullptr;
     if (!crew) return;
@@ -20,5 +22,9 @@ MsgChangeCrew::MsgChangeCrew() : Msg(0, 0.0f) {
         line->setLine(rodEnd ? engine::Ref<engine::Transform>(&rodEnd->transform()) : engine::Ref<engine::Transform>(),
                       engine::Ref<engine::Transform>(&hook->transform()));
 }
+
+const bool kWorkJoined = (MsgChangeCrew::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -14,7 +14,9 @@
 
 namespace tidewake {
 
-MsgLoadScenePlayToAquarium::MsgLoadScenePlayToAquarium() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     engine::Ref<PlayScene> play = currentPlayScene();
     if (!play) return;
     // A second tap while the first load runs would start a second one.
@@ -28,5 +30,9 @@ MsgLoadScenePlayToAquarium::MsgLoadScenePlayToAquarium() : Msg(0, 0.0f) {
     SceneLoads::loadBehindOverlay(eScene::Aquarium, block);
     GameMsgManager::post<MsgSetPlayState>(PlayStateMachine::eCase::MoveScene);
 }
+
+const bool kWorkJoined = (MsgLoadScenePlayToAquarium::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

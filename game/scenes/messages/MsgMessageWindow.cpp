@@ -7,12 +7,17 @@
 
 namespace tidewake {
 
-MsgMessageWindow::MsgMessageWindow(const std::string& desc, std::function<void()> callbackClose, bool userBlur,
-                                   bool lastWindowDeactive, int32_t _priority, float _delay)
-    : Msg(_priority, _delay) {
+namespace {
+
+void work(const std::string& desc, std::function<void()> callbackClose, bool userBlur,
+          bool lastWindowDeactive) {
     auto data = DialogCreateData::make(UIMessageWindow::eType::None, desc, nullptr, nullptr, std::move(callbackClose),
                                        userBlur, lastWindowDeactive);
     if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->openMessageWindow(data);
 }
+
+const bool kWorkJoined = (MsgMessageWindow::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

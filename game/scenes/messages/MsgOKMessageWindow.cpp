@@ -7,13 +7,17 @@
 
 namespace tidewake {
 
-MsgOKMessageWindow::MsgOKMessageWindow(const std::string& desc, std::function<void()> callbackYes,
-                                       std::function<void()> callbackClose, bool userBlur, bool lastWindowDeactive,
-                                       int32_t _priority, float _delay)
-    : Msg(_priority, _delay) {
+namespace {
+
+void work(const std::string& desc, std::function<void()> callbackYes, std::function<void()> callbackClose,
+          bool userBlur, bool lastWindowDeactive) {
     auto data = DialogCreateData::make(UIMessageWindow::eType::Ok, desc, std::move(callbackYes), nullptr,
                                        std::move(callbackClose), userBlur, lastWindowDeactive);
     if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->openMessageWindow(data);
 }
+
+const bool kWorkJoined = (MsgOKMessageWindow::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -7,7 +7,9 @@
 
 namespace tidewake {
 
-MsgOpenReserveWindow::MsgOpenReserveWindow() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     engine::Ref<GameUIManager> ui = GameUIManager::instance();
     if (!ui || ui->windowCount() > 0) return;
     if (engine::Ref<GameSceneManager> scenes = GameSceneManager::instance(); scenes && scenes->isLoading()) return;
@@ -23,5 +25,9 @@ MsgOpenReserveWindow::MsgOpenReserveWindow() : Msg(0, 0.0f) {
     }
     ui->openDailyReserveWindow(static_cast<int32_t>(type));
 }
+
+const bool kWorkJoined = (MsgOpenReserveWindow::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -8,7 +8,9 @@
 
 namespace tidewake {
 
-MsgPopDisappearEffect::MsgPopDisappearEffect() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     FishHook* hook = currentFishHook();
     if (!hook) return;
     engine::Ref<GamePoolManager> pools = GamePoolManager::instance();
@@ -17,5 +19,9 @@ MsgPopDisappearEffect::MsgPopDisappearEffect() : Msg(0, 0.0f) {
     effect->transform().setParent(&hook->transform(), true);
     effect->transform().setPosition(hook->transform().position());
 }
+
+const bool kWorkJoined = (MsgPopDisappearEffect::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

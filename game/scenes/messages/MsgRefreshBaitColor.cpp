@@ -5,8 +5,14 @@
 
 namespace tidewake {
 
-MsgRefreshBaitColor::MsgRefreshBaitColor(eSizeType type) : Msg(0, 0.0f) {
+namespace {
+
+void work(eSizeType type) {
     if (FishHook* hook = currentFishHook()) hook->setColorBySizeType(type);
 }
+
+const bool kWorkJoined = (MsgRefreshBaitColor::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

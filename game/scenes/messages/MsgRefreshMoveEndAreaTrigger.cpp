@@ -4,8 +4,14 @@
 
 namespace tidewake {
 
-MsgRefreshMoveEndAreaTrigger::MsgRefreshMoveEndAreaTrigger() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     if (FishingManager* fishing = currentFishingManager().get()) fishing->refreshMoveEndAreaTrigger();
 }
+
+const bool kWorkJoined = (MsgRefreshMoveEndAreaTrigger::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

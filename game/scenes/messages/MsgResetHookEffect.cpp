@@ -6,7 +6,9 @@
 
 namespace tidewake {
 
-MsgResetHookEffect::MsgResetHookEffect() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     if (!currentPlayScene()) return;
     User::instance().userStatus().resetBaitSize();
     FishHook* hook = currentFishHook();
@@ -15,5 +17,9 @@ MsgResetHookEffect::MsgResetHookEffect() : Msg(0, 0.0f) {
     hook->setActiveHideBaitEffect(false);
     hook->setActiveSpecialHookEffect(false);
 }
+
+const bool kWorkJoined = (MsgResetHookEffect::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -6,12 +6,18 @@
 
 namespace tidewake {
 
-MsgRespawnHangedFish::MsgRespawnHangedFish() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     FishHook* hook = currentFishHook();
     Fish* fish = hook ? hook->hangedFish().get() : nullptr;
     if (!fish) return;
     fish->reserveRespawn();
     hook->setHangedFish({});
 }
+
+const bool kWorkJoined = (MsgRespawnHangedFish::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

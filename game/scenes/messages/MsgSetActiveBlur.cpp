@@ -6,7 +6,9 @@
 
 namespace tidewake {
 
-MsgSetActiveBlur::MsgSetActiveBlur(bool active) : Msg(0, 0.0f), m_active(active) {
+namespace {
+
+void work(bool active) {
     engine::Ref<CameraController> camera;
     if (engine::Ref<PlayScene> play = currentPlayScene())
         camera = play->cameraController();
@@ -16,5 +18,9 @@ MsgSetActiveBlur::MsgSetActiveBlur(bool active) : Msg(0, 0.0f), m_active(active)
     camera->setActiveBlur(active);
     engine::Time::setTimeScale(active ? 0.0f : 1.0f);
 }
+
+const bool kWorkJoined = (MsgSetActiveBlur::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

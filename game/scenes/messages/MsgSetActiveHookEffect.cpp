@@ -6,7 +6,9 @@
 
 namespace tidewake {
 
-MsgSetActiveHookEffect::MsgSetActiveHookEffect(eAbilityType type, bool active) : Msg(0, 0.0f) {
+namespace {
+
+void work(eAbilityType type, bool active) {
     const auto kind = static_cast<int32_t>(type);
     if (kind < 1 || kind > 4 || !currentPlayScene()) return;
     FishHook* hook = currentFishHook();
@@ -35,5 +37,9 @@ MsgSetActiveHookEffect::MsgSetActiveHookEffect(eAbilityType type, bool active) :
     user.userStatus().setEBaitSize(static_cast<eSizeType>(grade));
     if (hook && user.userOptionItem().isEquip(eAbilityType::HideBait)) hook->setActiveHideBaitEffect(true);
 }
+
+const bool kWorkJoined = (MsgSetActiveHookEffect::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -4,12 +4,16 @@
 
 namespace tidewake {
 
-MsgSetCameraState::MsgSetCameraState(CameraController::eCamera type, engine::Ref<engine::Transform> target,
-                                     const Zelkor::Args& args)
-    : Msg(0, 0.0f) {
+namespace {
+
+void work(CameraController::eCamera type, engine::Ref<engine::Transform> target, const Zelkor::Args& args) {
     const engine::Ref<PlayScene> play = currentPlayScene();
     if (CameraController* camera = play ? play->cameraController().get() : nullptr)
         camera->setStateCase(type, target, args);
 }
+
+const bool kWorkJoined = (MsgSetCameraState::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -4,8 +4,14 @@
 
 namespace tidewake {
 
-MsgSetFishingState::MsgSetFishingState(FishingStateMachine::eCase state, const Zelkor::Args& args) : Msg(0, 0.0f) {
+namespace {
+
+void work(FishingStateMachine::eCase state, const Zelkor::Args& args) {
     if (FishingManager* fishing = currentFishingManager().get()) fishing->setStateCase(state, args);
 }
+
+const bool kWorkJoined = (MsgSetFishingState::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -4,8 +4,14 @@
 
 namespace tidewake {
 
-MsgSetPlayState::MsgSetPlayState(PlayStateMachine::eCase state, const Zelkor::Args& args) : Msg(0, 0.0f) {
+namespace {
+
+void work(PlayStateMachine::eCase state, const Zelkor::Args& args) {
     if (engine::Ref<PlayScene> play = currentPlayScene()) play->setStateCase(state, args);
 }
+
+const bool kWorkJoined = (MsgSetPlayState::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -7,14 +7,18 @@
 
 namespace tidewake {
 
-MsgToastMessageWindow::MsgToastMessageWindow(const std::string& desc, float duration,
-                                             std::function<void()> callbackClose, bool userBlur,
-                                             bool lastWindowDeactive, int32_t _priority, float _delay)
-    : Msg(_priority, _delay) {
+namespace {
+
+void work(const std::string& desc, float duration, std::function<void()> callbackClose, bool userBlur,
+          bool lastWindowDeactive) {
     auto data = DialogCreateData::make(UIMessageWindow::eType::Toast, desc, nullptr, nullptr, std::move(callbackClose),
                                        userBlur, lastWindowDeactive);
     data->closeToastDuration = duration;
     if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->openMessageWindow(data);
 }
+
+const bool kWorkJoined = (MsgToastMessageWindow::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

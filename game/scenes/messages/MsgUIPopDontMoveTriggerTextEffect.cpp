@@ -9,11 +9,17 @@
 
 namespace tidewake {
 
-MsgUIPopDontMoveTriggerTextEffect::MsgUIPopDontMoveTriggerTextEffect() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     UITriggerTextEffect::pop(ePool::UITriggerDontMoveTextEffect, UITriggerTextEffect::Type::Fishing,
-                             StringHelper::get(kTextId), {});
+                             StringHelper::get(MsgUIPopDontMoveTriggerTextEffect::kTextId), {});
     if (engine::Ref<SoundManager> sound = SoundManager::instance())
         sound->play(eResource::SeFail, SoundType::SE, 0.0f, 0.0f, false, 3);
 }
+
+const bool kWorkJoined = (MsgUIPopDontMoveTriggerTextEffect::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

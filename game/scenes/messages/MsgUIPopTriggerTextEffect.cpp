@@ -5,10 +5,14 @@
 
 namespace tidewake {
 
-MsgUIPopTriggerTextEffect::MsgUIPopTriggerTextEffect(int32_t type, const std::string& text,
-                                                     const Zelkor::Args& args)
-    : Msg(0, 0.0f) {
+namespace {
+
+void work(int32_t type, const std::string& text, const Zelkor::Args& args) {
     UITriggerTextEffect::pop(ePool::UITriggerTextEffect, static_cast<UITriggerTextEffect::Type>(type), text, args);
 }
+
+const bool kWorkJoined = (MsgUIPopTriggerTextEffect::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -4,9 +4,15 @@
 
 namespace tidewake {
 
-MsgUIRefreshAquariumFish::MsgUIRefreshAquariumFish() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     engine::Ref<UIAquariumScene> ui = UIAquariumScene::current();
     if (UIAquariumFishLayoutGroup* list = ui ? ui->fishList() : nullptr) list->refresh();
 }
+
+const bool kWorkJoined = (MsgUIRefreshAquariumFish::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -5,8 +5,14 @@
 
 namespace tidewake {
 
-MsgUIRefreshBoat::MsgUIRefreshBoat() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     if (engine::Ref<UIBoatLayoutGroup> list = ShopLists::find<UIBoatLayoutGroup>()) list->refresh();
 }
+
+const bool kWorkJoined = (MsgUIRefreshBoat::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -10,7 +10,9 @@
 
 namespace tidewake {
 
-MsgUIRefreshBookMarker::MsgUIRefreshBookMarker() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     if (engine::Ref<UIPlayScene> ui = HudState::playUI())
         if (UIPlayBottom* bottom = ui->uiPlayBottom().get()) bottom->refreshBookMarker();
     // The open book's quest tab follows the same quests.
@@ -18,5 +20,9 @@ MsgUIRefreshBookMarker::MsgUIRefreshBookMarker() : Msg(0, 0.0f) {
     if (!windows) return;
     if (auto book = windows->getWindowByPath<UIBookWindow>(std::string(eWindow::BookWindow))) book->refreshMarker();
 }
+
+const bool kWorkJoined = (MsgUIRefreshBookMarker::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

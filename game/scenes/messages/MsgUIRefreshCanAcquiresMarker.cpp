@@ -12,7 +12,9 @@
 
 namespace tidewake {
 
-MsgUIRefreshCanAcquiresMarker::MsgUIRefreshCanAcquiresMarker() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     if (engine::Ref<UIPlayScene> ui = HudState::playUI()) {
         if (UIPlayBottom* bottom = ui->uiPlayBottom().get()) {
             bottom->refreshShopMarker();
@@ -26,5 +28,9 @@ MsgUIRefreshCanAcquiresMarker::MsgUIRefreshCanAcquiresMarker() : Msg(0, 0.0f) {
     if (auto shop = windows->getWindowByPath<UIShopWindow>(std::string(eWindow::ShopWindow))) shop->refreshMarker();
     if (auto book = windows->getWindowByPath<UIBookWindow>(std::string(eWindow::BookWindow))) book->refreshMarker();
 }
+
+const bool kWorkJoined = (MsgUIRefreshCanAcquiresMarker::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -10,7 +10,9 @@
 
 namespace tidewake {
 
-MsgUIRefreshCarry::MsgUIRefreshCarry() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     if (engine::Ref<UIPlayScene> ui = currentPlayUI())
         if (UIPlayTop* top = ui->uiPlayTop().get())
             if (UIPlayInfo* info = top->uiPlayInfo().get()) info->refreshCarry();
@@ -19,5 +21,9 @@ MsgUIRefreshCarry::MsgUIRefreshCarry() : Msg(0, 0.0f) {
     if (engine::Ref<UICarryWindow> window = windows->getWindowByPath<UICarryWindow>(std::string(eWindow::CarryWindow)))
         window->refresh();
 }
+
+const bool kWorkJoined = (MsgUIRefreshCarry::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

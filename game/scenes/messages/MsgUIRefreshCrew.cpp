@@ -5,8 +5,14 @@
 
 namespace tidewake {
 
-MsgUIRefreshCrew::MsgUIRefreshCrew() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     if (engine::Ref<UICrewLayoutGroup> list = ShopLists::find<UICrewLayoutGroup>()) list->refresh();
 }
+
+const bool kWorkJoined = (MsgUIRefreshCrew::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -7,7 +7,9 @@
 
 namespace tidewake {
 
-MsgUIRefreshEquippedOptionItem::MsgUIRefreshEquippedOptionItem() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     engine::Ref<UIPlayScene> ui = currentPlayUI();
     UIPlayTop* top = ui ? ui->uiPlayTop().get() : nullptr;
     UIEquippedOptionItemLayoutGroup* strip = top ? top->uiEquippedOptionItemLayoutGroup().get() : nullptr;
@@ -15,5 +17,9 @@ MsgUIRefreshEquippedOptionItem::MsgUIRefreshEquippedOptionItem() : Msg(0, 0.0f) 
     for (const auto& [type, tableId] : User::instance().userOptionItem().getEquipsEnumerator())
         if (engine::Ref<UIEquippedOptionItemLayoutGroupItem> item = strip->getItemByType(type)) item->refreshData(tableId);
 }
+
+const bool kWorkJoined = (MsgUIRefreshEquippedOptionItem::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -5,9 +5,15 @@
 
 namespace tidewake {
 
-MsgUIRefreshFishnetMarker::MsgUIRefreshFishnetMarker() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     if (engine::Ref<UIPlayScene> ui = HudState::playUI())
         if (UIPlayBottom* bottom = ui->uiPlayBottom().get()) bottom->refreshFishnetMarker();
 }
+
+const bool kWorkJoined = (MsgUIRefreshFishnetMarker::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

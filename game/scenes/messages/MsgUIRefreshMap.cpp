@@ -8,12 +8,18 @@
 
 namespace tidewake {
 
-MsgUIRefreshMap::MsgUIRefreshMap() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     engine::Ref<GameUIManager> windows = GameUIManager::instance();
     if (!windows) return;
     if (auto book = windows->getWindowByPath<UIBookWindow>(std::string(eWindow::BookWindow))) {
         if (UIMapLayoutGroup* maps = book->uiMapLayoutGroup().get()) maps->refresh();
     }
 }
+
+const bool kWorkJoined = (MsgUIRefreshMap::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

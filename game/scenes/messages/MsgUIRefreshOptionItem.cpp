@@ -6,10 +6,16 @@
 
 namespace tidewake {
 
-MsgUIRefreshOptionItem::MsgUIRefreshOptionItem(eAbilityType type, int32_t tableId) : Msg(0, 0.0f) {
+namespace {
+
+void work(eAbilityType type, int32_t tableId) {
     engine::Ref<UIOptionItemLayoutGroup> list = ShopLists::find<UIOptionItemLayoutGroup>();
     if (!list) return;
     if (engine::Ref<UIOptionItemLayoutGroupItem> card = list->getItemByTableId(type, tableId)) card->refresh();
 }
+
+const bool kWorkJoined = (MsgUIRefreshOptionItem::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -5,12 +5,19 @@
 
 namespace tidewake {
 
-MsgUIRefreshOptionItems::MsgUIRefreshOptionItems() : Msg(0, 0.0f) {
+namespace {
+
+void workAll() {
     if (engine::Ref<UIOptionItemLayoutGroup> list = ShopLists::find<UIOptionItemLayoutGroup>()) list->refresh();
 }
 
-MsgUIRefreshOptionItems::MsgUIRefreshOptionItems(eAbilityType type) : Msg(0, 0.0f) {
+void workByType(eAbilityType type) {
     if (engine::Ref<UIOptionItemLayoutGroup> list = ShopLists::find<UIOptionItemLayoutGroup>()) list->refresh(type);
 }
+
+const bool kWorkAllJoined = (MsgUIRefreshOptionItems::Work::join(&workAll), true);
+const bool kWorkByTypeJoined = (MsgUIRefreshOptionItems::TypeWork::join(&workByType), true);
+
+}  // namespace
 
 }  // namespace tidewake

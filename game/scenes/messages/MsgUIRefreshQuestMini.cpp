@@ -5,10 +5,16 @@
 
 namespace tidewake {
 
-MsgUIRefreshQuestMini::MsgUIRefreshQuestMini() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     if (engine::Ref<UIPlayScene> ui = currentPlayUI())
         if (UIPlayTop* top = ui->uiPlayTop().get())
             if (UIQuestMiniLayoutGroup* quests = top->uIQuestMiniLayoutGroup().get()) quests->refresh();
 }
+
+const bool kWorkJoined = (MsgUIRefreshQuestMini::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -5,9 +5,15 @@
 
 namespace tidewake {
 
-MsgUIRefreshUpgradeLevel::MsgUIRefreshUpgradeLevel() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     if (engine::Ref<UIPlayScene> ui = HudState::playUI())
         if (UIPlayBottom* bottom = ui->uiPlayBottom().get()) bottom->refreshUpgradeLevel();
 }
+
+const bool kWorkJoined = (MsgUIRefreshUpgradeLevel::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -8,7 +8,9 @@
 
 namespace tidewake {
 
-MsgUIRemoveAllCarryFish::MsgUIRemoveAllCarryFish() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     engine::Ref<GameUIManager> ui = GameUIManager::instance();
     if (!ui) return;
     if (engine::Ref<UICarryWindow> window = ui->getWindowByPath<UICarryWindow>(std::string(eWindow::CarryWindow))) {
@@ -16,5 +18,9 @@ MsgUIRemoveAllCarryFish::MsgUIRemoveAllCarryFish() : Msg(0, 0.0f) {
         window->refresh();
     }
 }
+
+const bool kWorkJoined = (MsgUIRemoveAllCarryFish::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -5,8 +5,14 @@
 
 namespace tidewake {
 
-MsgUISetActiveByFishingPanel::MsgUISetActiveByFishingPanel(bool active, bool useFade) : Msg(0, 0.0f) {
+namespace {
+
+void work(bool active, bool useFade) {
     if (engine::Ref<UIPlayScene> ui = HudState::playUI()) ui->setActiveMainPanelByFishing(active, useFade);
 }
+
+const bool kWorkJoined = (MsgUISetActiveByFishingPanel::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

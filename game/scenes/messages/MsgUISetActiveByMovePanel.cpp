@@ -5,8 +5,14 @@
 
 namespace tidewake {
 
-MsgUISetActiveByMovePanel::MsgUISetActiveByMovePanel(bool active, bool useFade) : Msg(0, 0.0f) {
+namespace {
+
+void work(bool active, bool useFade) {
     if (engine::Ref<UIPlayScene> ui = HudState::playUI()) ui->setActiveMainPanelByMove(active, useFade);
 }
+
+const bool kWorkJoined = (MsgUISetActiveByMovePanel::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

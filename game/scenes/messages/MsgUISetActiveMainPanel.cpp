@@ -6,12 +6,17 @@
 
 namespace tidewake {
 
-MsgUISetActiveMainPanel::MsgUISetActiveMainPanel(bool active, bool useFade)
-    : Msg(0, 0.0f), m_active(active), m_useFade(useFade) {
+namespace {
+
+void work(bool active, bool useFade) {
     if (engine::Ref<UIPlayScene> ui = HudState::playUI())
         ui->setActiveMainPanel(active, useFade);
     else if (engine::Ref<UIAquariumScene> aquarium = UIAquariumScene::current())
         aquarium->setActiveMainPanel(active, useFade);
 }
+
+const bool kWorkJoined = (MsgUISetActiveMainPanel::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

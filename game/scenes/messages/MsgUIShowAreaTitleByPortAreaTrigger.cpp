@@ -8,7 +8,9 @@
 
 namespace tidewake {
 
-MsgUIShowAreaTitleByPortAreaTrigger::MsgUIShowAreaTitleByPortAreaTrigger() : Msg(0, 0.0f) {
+namespace {
+
+void work() {
     FishingManager* fishing = currentFishingManager().get();
     Player* player = currentPlayer();
     PortAreaTrigger* port = fishing ? fishing->portAreaTrigger().get() : nullptr;
@@ -16,5 +18,9 @@ MsgUIShowAreaTitleByPortAreaTrigger::MsgUIShowAreaTitleByPortAreaTrigger() : Msg
     if (!port || !boat) return;
     port->showAreaTitle(boat->bounds().intersects(port->bounds()) ? eAreaType::Port : eAreaType::Sea);
 }
+
+const bool kWorkJoined = (MsgUIShowAreaTitleByPortAreaTrigger::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -8,11 +8,10 @@
 
 namespace tidewake {
 
-MsgUpdateMessageWindow::MsgUpdateMessageWindow(const std::string& desc, std::function<void()> callbackYes,
-                                               std::function<void()> callbackNo,
-                                               std::function<void()> callbackClose, bool userBlur,
-                                               bool lastWindowDeactive, int32_t _priority, float _delay)
-    : Msg(_priority, _delay) {
+namespace {
+
+void work(const std::string& desc, std::function<void()> callbackYes, std::function<void()> callbackNo,
+          std::function<void()> callbackClose, bool userBlur, bool lastWindowDeactive) {
     auto data =
         DialogCreateData::make(UIMessageWindow::eType::YesNo, desc, std::move(callbackYes),
                                std::move(callbackNo), std::move(callbackClose), userBlur, lastWindowDeactive);
@@ -20,5 +19,9 @@ MsgUpdateMessageWindow::MsgUpdateMessageWindow(const std::string& desc, std::fun
     if (engine::Ref<GameUIManager> windows = GameUIManager::instance())
         windows->openUpdateMessageWindow(data);
 }
+
+const bool kWorkJoined = (MsgUpdateMessageWindow::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -8,15 +8,18 @@
 
 namespace tidewake {
 
-MsgYesNoMessageWindow::MsgYesNoMessageWindow(const std::string& desc, std::function<void()> callbackYes,
-                                             std::function<void()> callbackNo,
-                                             std::function<void()> callbackClose, bool userBlur,
-                                             bool lastWindowDeactive, int32_t _priority, float _delay)
-    : Msg(_priority, _delay) {
+namespace {
+
+void work(const std::string& desc, std::function<void()> callbackYes, std::function<void()> callbackNo,
+          std::function<void()> callbackClose, bool userBlur, bool lastWindowDeactive) {
     auto data =
         DialogCreateData::make(UIMessageWindow::eType::YesNo, desc, std::move(callbackYes),
                                std::move(callbackNo), std::move(callbackClose), userBlur, lastWindowDeactive);
     if (engine::Ref<GameUIManager> windows = GameUIManager::instance()) windows->openMessageWindow(data);
 }
+
+const bool kWorkJoined = (MsgYesNoMessageWindow::Work::join(&work), true);
+
+}  // namespace
 
 }  // namespace tidewake

@@ -1,4 +1,5 @@
-// The message bus and the message types, as plain declarations.
+// The message bus. The message types beside it run, while constructed, the work the folder of
+// their target registers (MsgWork).
 #include "game/services/messages/GameMsgManager.h"
 
 #include "game/data/settings/GameSettings.h"

@@ -5,12 +5,15 @@
 #include <cstdint>
 
 #include "framework/message/Msg.h"
+#include "game/services/messages/MsgWork.h"
 
 namespace tidewake {
 
 class MsgOpenReserveWindow : public Zelkor::Msg {
 public:
-    MsgOpenReserveWindow();
+    using Work = MsgWork<MsgOpenReserveWindow>;
+
+    MsgOpenReserveWindow() : Msg(0, 0.0f) { Work::run(); }
     // Stores priority and delay only; the game never uses it.
     MsgOpenReserveWindow(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
 };

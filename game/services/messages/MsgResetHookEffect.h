@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "framework/message/Msg.h"
+#include "game/services/messages/MsgWork.h"
 
 namespace tidewake {
 
 class MsgResetHookEffect : public Zelkor::Msg {
 public:
-    MsgResetHookEffect();
+    using Work = MsgWork<MsgResetHookEffect>;
+
+    MsgResetHookEffect() : Msg(0, 0.0f) { Work::run(); }
     // Stores priority and delay only; the game never uses it.
     MsgResetHookEffect(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
 };

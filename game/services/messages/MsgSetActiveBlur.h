@@ -5,12 +5,15 @@
 #include <cstdint>
 
 #include "framework/message/Msg.h"
+#include "game/services/messages/MsgWork.h"
 
 namespace tidewake {
 
 class MsgSetActiveBlur : public Zelkor::Msg {
 public:
-    explicit MsgSetActiveBlur(bool active);
+    using Work = MsgWork<MsgSetActiveBlur, bool>;
+
+    explicit MsgSetActiveBlur(bool active) : Msg(0, 0.0f), m_active(active) { Work::run(active); }
     // Stores priority and delay only; the game never uses it.
     MsgSetActiveBlur(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
 

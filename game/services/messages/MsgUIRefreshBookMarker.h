@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "framework/message/Msg.h"
+#include "game/services/messages/MsgWork.h"
 
 namespace tidewake {
 
 class MsgUIRefreshBookMarker : public Zelkor::Msg {
 public:
-    MsgUIRefreshBookMarker();
+    using Work = MsgWork<MsgUIRefreshBookMarker>;
+
+    MsgUIRefreshBookMarker() : Msg(0, 0.0f) { Work::run(); }
     // Stores priority and delay only; the game never uses it.
     MsgUIRefreshBookMarker(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
 };

@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "framework/message/Msg.h"
+#include "game/services/messages/MsgWork.h"
 
 namespace tidewake {
 
 class MsgUIRefreshEquippedOptionItem : public Zelkor::Msg {
 public:
-    MsgUIRefreshEquippedOptionItem();
+    using Work = MsgWork<MsgUIRefreshEquippedOptionItem>;
+
+    MsgUIRefreshEquippedOptionItem() : Msg(0, 0.0f) { Work::run(); }
     // Stores priority and delay only; the game never uses it.
     MsgUIRefreshEquippedOptionItem(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
 };

@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "framework/message/Msg.h"
+#include "game/services/messages/MsgWork.h"
 
 namespace tidewake {
 
 class MsgUISetActiveByFishingPanel : public Zelkor::Msg {
 public:
-    MsgUISetActiveByFishingPanel(bool active, bool useFade);
+    using Work = MsgWork<MsgUISetActiveByFishingPanel, bool, bool>;
+
+    MsgUISetActiveByFishingPanel(bool active, bool useFade) : Msg(0, 0.0f) { Work::run(active, useFade); }
     // Stores priority and delay only; the game never uses it.
     MsgUISetActiveByFishingPanel(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
 };

@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "framework/message/Msg.h"
+#include "game/services/messages/MsgWork.h"
 
 namespace tidewake {
 
 class MsgUISetActiveByMovePanel : public Zelkor::Msg {
 public:
-    MsgUISetActiveByMovePanel(bool active, bool useFade);
+    using Work = MsgWork<MsgUISetActiveByMovePanel, bool, bool>;
+
+    MsgUISetActiveByMovePanel(bool active, bool useFade) : Msg(0, 0.0f) { Work::run(active, useFade); }
     // Stores priority and delay only; the game never uses it.
     MsgUISetActiveByMovePanel(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
 };

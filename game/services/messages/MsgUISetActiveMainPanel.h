@@ -4,12 +4,17 @@
 #include <cstdint>
 
 #include "framework/message/Msg.h"
+#include "game/services/messages/MsgWork.h"
 
 namespace tidewake {
 
 class MsgUISetActiveMainPanel : public Zelkor::Msg {
 public:
-    MsgUISetActiveMainPanel(bool active, bool useFade);
+    using Work = MsgWork<MsgUISetActiveMainPanel, bool, bool>;
+
+    MsgUISetActiveMainPanel(bool active, bool useFade) : Msg(0, 0.0f), m_active(active), m_useFade(useFade) {
+        Work::run(active, useFade);
+    }
     // Stores priority and delay only; the game never uses it.
     MsgUISetActiveMainPanel(int32_t _priority, float _delay) : Msg(_priority, _delay) {}
 
