@@ -23,16 +23,17 @@
 #include "game/player/user/User.h"
 #include "game/fishing/map/Fish.h"
 #include "game/scenes/messages/PlaySceneTarget.h"
+#include "game/services/messages/StateCases.h"
 
 namespace tidewake {
 
 namespace {
 
-// Fishing states (FishingStateMachine::eCase) the log follows.
-constexpr int32_t kCasting = 4;
-constexpr int32_t kReeling = 5;
-constexpr int32_t kFail = 7;
-constexpr int32_t kReelReturn = 8;
+// Fishing states the log follows.
+constexpr int32_t kCasting = static_cast<int32_t>(eFishingCase::Casting);
+constexpr int32_t kReeling = static_cast<int32_t>(eFishingCase::Reeling);
+constexpr int32_t kFail = static_cast<int32_t>(eFishingCase::Fail);
+constexpr int32_t kReelReturn = static_cast<int32_t>(eFishingCase::ReelReturn);
 
 const char* stateName(int32_t state) {
     static const char* const names[] = {"Intro",  "Idle",       "Move", "ControlPower", "Casting",

@@ -43,7 +43,7 @@ std::optional<fs::path> identicalCopy(const fs::path& folder, const std::string&
     const std::string prefix = key + "-";
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.rfind(prefix, 0) != 0 || !it->is_regular_file(ec)) continue;
+        if (!name.starts_with(prefix) || !it->is_regular_file(ec)) continue;
         if (readWhole(it->path()) == bytes) return it->path();
     }
     return std::nullopt;

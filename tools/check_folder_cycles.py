@@ -4,7 +4,7 @@
 A folder is the directory a source file stands in ("engine/core"); folder A depends on B when a
 file of A includes a header of B. Each group of folders that reach each other is reported with
 the includes that join them. check_layers.py holds the order of the layers and of the game's
-folder groups; this check keeps the folders inside each of them apart.
+folder groups; this check also catches a cycle between folders of one layer or group.
 """
 import re
 import sys

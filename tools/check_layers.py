@@ -4,7 +4,7 @@
 The layers, lowest first: engine, framework, game, content, app. A file may include its own
 layer and those below it; tests, tools and benchmarks stand outside and may include any layer.
 
-Inside the game the same holds between its folders, lowest first: data (design tables, settings,
+Inside the game the same holds between its folder groups, lowest first: data (design tables, settings,
 texts, the save store), services, player (the player's saved state), fishing, windows, scenes. A
 call upward goes through a message, a function slot the higher folder sets at start-up or the
 window manager's openers.
